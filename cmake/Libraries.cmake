@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(yaml-cpp REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+
+# Debian ships Recast without a package description.
+find_path(RECAST_INCLUDE_DIRECTORY DetourCrowd.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(Recast INTERFACE)
+target_include_directories(Recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIRECTORY})
+foreach(library Recast Detour DetourCrowd)
+    find_library(${library}_LIBRARY ${library} REQUIRED)
+    target_link_libraries(Recast INTERFACE ${${library}_LIBRARY})
+endforeach()

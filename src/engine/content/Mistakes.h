@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "engine/content/Authored.h"
+
+namespace engine {
+
+/// Collects what is wrong with the content as `file:line: message` lines, each once, and logs them as errors.
+class Mistakes {
+public:
+    template <class... Args>
+    void Add(const Location& where, fmt::format_string<Args...> format, Args&&... args) {
+        AddMessage(where, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    void AddMessage(const Location& where, const std::string& message);
+
+    std::vector<std::string> _lines;
+};
+
+}  // namespace engine
