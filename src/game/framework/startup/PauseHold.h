@@ -1,0 +1,28 @@
+#pragma once
+
+namespace game {
+
+/// Lets a window keep the game paused. While any hold is taken, `LoadingManager::ResumeGame` leaves time standing, so
+/// neither the end of an ad nor the return of focus starts the game behind the window.
+class PauseHold {
+public:
+    PauseHold() = default;
+    PauseHold(const PauseHold&) = delete;
+    PauseHold& operator=(const PauseHold&) = delete;
+    ~PauseHold();
+
+    static bool IsAnyTaken();
+
+    /// Pauses the game.
+    void Take();
+
+    /// Resumes the game unless another hold is taken, also when this one was not.
+    void Release();
+
+private:
+    void SetTaken(bool isTaken);
+
+    bool _isTaken = false;
+};
+
+}  // namespace game
