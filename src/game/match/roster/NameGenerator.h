@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/framework/core/Singleton.h"
+
+namespace game {
+
+class NameGeneratorAsset;
+
+/// Invents player names for the rivals out of syllables.
+class NameGenerator final : public Singleton<NameGenerator> {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    /// Throws at the first rule that does not begin with a token.
+    void Init();
+
+    std::string GetNextRandomName() const;
+
+    const game::NameGeneratorAsset* NameGeneratorAsset = nullptr;
+
+private:
+    struct Token {
+        int percent = 0;
+        std::string key;
+    };
+    using Rule = std::vector<Token>;
+
+    static Rule Parse(const std::string& text);
+    const std::string& RandomSyllable(const std::string& key) const;
+
+    std::vector<Rule> _rules;
+};
+
+}  // namespace game
