@@ -43,6 +43,13 @@ public:
     virtual std::string GetExtendedTextCondition() const;
 };
 
+/// The base of the kind of condition that is called `Type`.
+template <TypeCondition Type>
+class ConditionKind : public ConditionData {
+public:
+    game::TypeCondition TypeCondition() const final { return Type; }
+};
+
 using ConditionList = std::vector<std::shared_ptr<ConditionData>>;
 
 /// Tests conditions without waiting for them. A missing condition holds.

@@ -23,6 +23,8 @@ public:
     }
 
 private:
+    friend class SaveUpdater;
+
     static BuildingsState& GetBuildingsState(SaveBuildingType saveBuildingType);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace game {
 
 class AdsSettingsAsset;
 class BaseLevelAsset;
+class ConditionData;
 class ItemAsset;
 
 /// The colour in which the names of a side are written.
@@ -100,6 +102,7 @@ public:
     engine::Curve StagesTweenType = engine::Ease::OutElastic;
     std::string PrivacyPolicyUrl;
     std::string TermsOfServiceUrl;
+    std::shared_ptr<ConditionData> ShowShopCondition;  ///< Without one the shop button always shows.
 };
 
 }  // namespace game
