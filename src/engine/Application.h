@@ -27,7 +27,7 @@ public:
     };
 
     /// The engine adds its own classes to `registry`.
-    Application(Options options, Registry registry);
+    Application(const Options& options, Registry registry);
 
     /// Destroys all objects. Without a `Quit` before it, the game gets no chance to save, as if the process had died.
     ~Application();

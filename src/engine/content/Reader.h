@@ -51,6 +51,12 @@ public:
     /// Like `ReadFields`, for a component whose required fields may be left to whoever uses its template.
     void ReadSomeFields(Fields& fields, const Node& node);
 
+    /// Makes what a node names by its `kind`, or the wanted class itself when it names none. Null after a mistake.
+    std::unique_ptr<Authored> MakeKind(const Node& node, const Wanted& wanted);
+
+    /// Reads the rest of the node that `MakeKind` was given.
+    void ReadFieldsOfKind(Authored& authored, const Node& node);
+
     /// One name, or a list of names whose values are combined as flags.
     std::optional<int> ReadEnum(const Node& node, std::span<const std::string_view> names);
 
@@ -63,6 +69,9 @@ public:
     Library& GetLibrary() const { return _library; }
 
 private:
+    void ReadEntry(Fields& fields, const Node& entry);
+    void RequireFields(const Fields& fields, const Node& node);
+
     Library& _library;
     Mistakes& _mistakes;
     Object* _owner;

@@ -40,7 +40,7 @@ public:
 
 private:
     friend class Object;
-    friend class Scheduler;
+    friend class SequenceTask;
     friend class World;
 
     /// Components that are switched on together are created in this order, lowest first, then in file order.

@@ -114,7 +114,6 @@ public:
     static std::size_t LiveCount();
 
 private:
-    friend class Transform;
     friend class World;
 
     /// A template, so that the cast is compiled only where `Component` is complete.
@@ -122,6 +121,9 @@ private:
     static T* As(C* component) {
         return dynamic_cast<T*>(component);
     }
+
+    /// Takes a child without switching it on yet.
+    Object& Adopt(std::unique_ptr<Object> child);
 
     void CollectComponents(std::vector<Component*>& components) const;
     void UpdateActive(std::vector<Component*>& changed);

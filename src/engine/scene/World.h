@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 
@@ -34,6 +35,9 @@ public:
 
     /// A new, empty, active object at the top of the scene.
     Object& NewObject(std::string name);
+
+    /// Puts a dormant tree into the world. Its components are created before this returns.
+    Object& Add(std::unique_ptr<Object> tree, const Placement& placement);
 
     /// The parent of the objects at the top of the scene. It has no components and is nobody's `Parent()`.
     Object& Root() const { return *_root; }
@@ -90,9 +94,11 @@ private:
     void SwitchOff(Component& component);
     void Start(Component& component);
     void Run(HookList& list, float deltaTime);
+    void NotifyOverlap(Object& object, Collider& other, void (Component::*hook)(Collider&));
     void NotifyCreated(const std::function<void(Component&)>& notify);
     void Doom(Object& object);
-    void EndScene(bool includingKept);
+    void DoomScene();
+    void EndScene();
     void Load(const SceneRequest& request);
 
     std::unique_ptr<Object> _root;
@@ -104,6 +110,7 @@ private:
     std::vector<SceneRequest> _sceneRequests;
     std::vector<std::string> _loadedScenes;
     bool _isSceneEnding = false;
+    bool _isApplicationEnding = false;
 };
 
 }  // namespace engine

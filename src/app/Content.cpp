@@ -1,0 +1,22 @@
+#include "app/Content.h"
+
+#include "game/Register.h"
+
+namespace app {
+
+engine::Registry MakeRegistry() {
+    engine::Registry registry;
+    game::RegisterFramework(registry);
+    game::RegisterCombat(registry);
+    game::RegisterEconomy(registry);
+    game::RegisterMatch(registry);
+    game::RegisterUi(registry);
+    game::RegisterServices(registry);
+    return registry;
+}
+
+std::string ContentDirectory() {
+    return COPYHOLD_CONTENT_DIRECTORY;
+}
+
+}  // namespace app
