@@ -19,6 +19,9 @@ public:
     /// The two-letter region of the user's locale; empty when it has none.
     virtual std::string Region() const { return ""; }
 
+    /// What the user's locale writes between the whole part of a number and its decimals.
+    virtual char DecimalSeparator() const { return '.'; }
+
     virtual bool IsInternetReachable() const { return false; }
 
     /// Opens an http or https address in the browser and logs "Opening link: <url>". Anything else is refused.

@@ -75,7 +75,8 @@ void ReadValue(Color& value, const Node& node, Reader& reader) {
         ReadValue(value, node.items[0], reader);
         return ReadNumber(value.a, node.items[1], reader);
     }
-    const auto color = node.text.starts_with('#') ? Color::FromHex(node.text) : reader.GetLibrary().FindColor(node.text);
+    const auto color =
+        node.text.starts_with('#') ? Color::FromHex(node.text) : reader.GetLibrary().FindColor(node.text);
     if (reader.Expect(color.has_value(), node, "a quoted \"#RRGGBB\" or a colour of the palette")) value = *color;
 }
 
@@ -95,7 +96,7 @@ void ReadValue(Curve& value, const Node& node, Reader& reader) {
 
     std::vector<Curve::Key> keys;
     keys.reserve(points.size());
-    for (const Vec2 point : points) keys.push_back({point.x, point.y});
+    for (const Vec2& point : points) keys.push_back({point.x, point.y});
     value = Curve(std::move(keys));
 }
 
