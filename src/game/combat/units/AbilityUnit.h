@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/combat/abilities/AbilityUnitAI.h"
+#include "game/combat/units/Unit.h"
+
+namespace game {
+
+enum class TeleportDestinationType;
+
+/// A unit that is driven by a list of abilities: a boss or the drone.
+class AbilityUnit : public Unit {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    /// Plays the first ability. The factory calls it once the hit points are set, as some abilities depend on them.
+    void PostInit() { _unitAI.PostInit(); }
+
+    void AttackAnim() final { _unitAI.OnAttackAnim.Raise(); }
+    void EndAttackAnim() final { _unitAI.OnEndAttackAnim.Raise(); }
+
+protected:
+    /// Makes `data` this unit's, puts the equipment on and creates the abilities.
+    void SetUp(const std::shared_ptr<IAbilityUnitData>& data, engine::Template<Armor> armor, const WeaponList& weapons);
+
+    void OnFrame(float deltaTime) override { _unitAI.DoUpdate(deltaTime); }
+    void Clear() override;
+
+private:
+    std::vector<std::shared_ptr<AbilityData>> _abilityDatas;
+    AbilityUnitAI _unitAI;
+};
+
+}  // namespace game
