@@ -1,0 +1,56 @@
+#include "game/match/events/MinesEvent.h"
+
+#include <utility>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "game/framework/helpers/Helper.h"
+
+namespace game {
+
+void MinesEventData::Describe(engine::Fields& fields) {
+    ArenaEventData::Describe(fields);
+    fields.Optional("Points", Points);
+    fields.Optional("MinesCount", MinesCount);
+    fields.Optional("MineData", MineData);
+    fields.Required("Prefab", Prefab);
+}
+
+std::unique_ptr<ArenaEvent> MinesEventData::CreateArenaEvent() const {
+    return std::make_unique<MinesEvent>(*this);
+}
+
+void MinesEvent::Activate() {
+    ArenaEvent::Activate();
+    auto freePoints = _data.Points;
+    for (int index = 0; index < _data.MinesCount; ++index) {
+        if (freePoints.empty()) {
+            engine::Log::Error("Not found point for Mine. Index = {}", index);
+            continue;
+        }
+        PlaceMine(*Helper::TakeRandom(freePoints));
+    }
+}
+
+void MinesEvent::Clear(bool onDestroy) {
+    ArenaEvent::Clear(onDestroy);
+    const auto mines = std::exchange(_mines, {});
+    if (onDestroy) return;
+    for (const auto& info : mines) {
+        if (info->Mine) info->Mine->TryUse(true);
+    }
+}
+
+void MinesEvent::OnUpdated(float /*deltaTime*/) {
+    std::erase_if(_mines, [](const auto& info) { return info->IsUsed; });
+    if (_mines.empty()) Deactivate();
+}
+
+void MinesEvent::PlaceMine(const engine::Transform& point) {
+    Mine& mine = _data.Prefab.Place({.position = point.Position(), .rotation = engine::NoRotation});
+    auto info = std::make_shared<MineInfo>(MineInfo{.Mine = mine});
+    mine.Init(_data.MineData, info);
+    _mines.push_back(std::move(info));
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/match/tutorial/TutorialSequence.h"
+
+#include "engine/content/Fields.h"
+#include "game/framework/conditions/ConditionData.h"
+#include "game/framework/conditions/DummyConditionData.h"
+#include "game/match/tutorial/TutorialStep.h"
+#include "game/services/analytics/ProxyAnalytics.h"
+
+namespace game {
+
+TutorialSequence::TutorialSequence()
+    : _startConditionData(std::make_shared<DummyConditionData>()),
+      _forceEndConditionData(std::make_shared<DummyConditionData>()) {}
+
+void TutorialSequence::Describe(engine::Fields& fields) {
+    fields.Required("_name", _name);
+    fields.Optional("_steps", _steps);
+    fields.Optional("_startConditionData", _startConditionData);
+    fields.Optional("_forceEndConditionData", _forceEndConditionData);
+}
+
+void TutorialSequence::Prepare(engine::Ref<TutorialArrow> tutorialArrow) const {
+    for (const auto& step : _steps) step->Prepare(tutorialArrow);
+}
+
+bool TutorialSequence::CanPlay() const {
+    return !_isPlay && ConditionExtensions::IsSafeReady(_startConditionData);
+}
+
+bool TutorialSequence::CanForceComplete() const {
+    return _forceEndConditionData && _forceEndConditionData->TypeCondition() != TypeCondition::None &&
+           _forceEndConditionData->IsReady();
+}
+
+void TutorialSequence::Play() {
+    _isPlay = true;
+    StartNextStep();
+}
+
+void TutorialSequence::OnFrame(float /*deltaTime*/) {
+    if (_currentTutorialStep != nullptr) _currentTutorialStep->Update();
+}
+
+void TutorialSequence::OnDestroy() {
+    _stepEnd.End();
+    for (const auto& step : _steps) step->OnDestroy();
+}
+
+void TutorialSequence::StartNextStep() {
+    _stepEnd.End();
+    _currentTutorialStep = nullptr;
+    if (_startedStepCount == _steps.size()) return OnSequenceEnd.Raise();
+
+    const std::size_t index = _startedStepCount++;
+    TutorialStep& step = *_steps[index];
+    _currentTutorialStep = &step;
+    _stepEnd = step.OnEnd.Subscribe([this] { StartNextStep(); });
+    ProxyAnalytics::SendTutorialStep(_name, static_cast<int>(index), step.Name());
+    step.Start();
+}
+
+}  // namespace game
