@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/RegisterEngine.h"
+#include "engine/canvas/Canvases.h"
+#include "engine/canvas/Input.h"
 #include "engine/content/Library.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
@@ -20,6 +22,8 @@ struct Application::Facilities {
 
     Library library;
     Scheduler scheduler;
+    Canvases canvases;
+    Input input;
     World world;
 };
 
@@ -46,6 +50,7 @@ void Application::RunFrame(float realSeconds) {
     Time::BeginFrame(realSeconds);
     WallClock::Pass(realSeconds);
 
+    _facilities->input.Dispatch();
     RunPhysicsSteps();
 
     world.RunFrameHooks();
@@ -55,6 +60,7 @@ void Application::RunFrame(float realSeconds) {
 
     world.DestroyDoomed();
     world.LoadPendingScenes();
+    _facilities->canvases.Arrange();
 }
 
 void Application::RunPhysicsSteps() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Box.h"
+#include "engine/canvas/Box2.h"
 #include "engine/canvas/Control.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ public:
     void Click();
 
     /// The pixels it covers.
-    Box ScreenBox() const;
+    Box2 ScreenBox() const;
 
     /// A tap in its middle would reach it: it is shown, on the screen and not covered.
     bool IsReachable() const;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/canvas/Box.h"
+#include "engine/canvas/Box2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Box.h"
+#include "engine/canvas/Box2.h"
 #include "engine/canvas/Element.h"
 
 namespace engine {
@@ -24,13 +24,13 @@ public:
     void SetSize(Vec2 size);
 
     /// Around the object's origin.
-    Box LocalBox() const;
+    Box2 LocalBox() const;
 
     /// The extent of any object on a canvas, around its origin.
-    static Box LocalBoxOf(const Object& object);
+    static Box2 LocalBoxOf(const Object& object);
 
     /// The pixels that an object of a screen canvas covers.
-    static Box ScreenBoxOf(const Object& object);
+    static Box2 ScreenBoxOf(const Object& object);
 
     /// Lets everything below `parent` follow its anchors after a change of size.
     static void AnchorChildrenOf(const Object& parent);

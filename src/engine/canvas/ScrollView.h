@@ -9,7 +9,7 @@ class ScrollView final : public Control {
 public:
     void Describe(Fields& fields) override;
 
-    /// Its local y may be set freely: before it is next drawn, it is brought back to where it covers the view.
+    /// A child. Its local y may be set freely: before it is next drawn, it is brought back to where it covers the view.
     Transform& Content() const { return *_content; }
 
     /// Upwards, in canvas units.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/canvas/Box.h"
+#include "engine/canvas/Box2.h"
 #include "engine/canvas/Element.h"
 #include "engine/core/Color.h"
 
@@ -22,8 +22,6 @@ public:
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-
-    Anchor Alignment() const { return _alignment; }
 
     /// The width of the outline as a part of the font size.
     float Outline() const { return _outline; }

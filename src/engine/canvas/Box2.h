@@ -14,26 +14,26 @@ inline Vec2 FractionOf(Anchor anchor) {
 }
 
 /// An upright rectangle; y points up.
-struct Box {
+struct Box2 {
     Vec2 min{0};
     Vec2 max{0};
 
-    static Box Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
+    static Box2 Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.0f; }
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     Vec2 At(Anchor anchor) const { return At(FractionOf(anchor)); }
 
-    Box Grown(Vec2 margin) const { return {min - margin, max + margin}; }
-    Box Moved(Vec2 offset) const { return {min + offset, max + offset}; }
-    Box Intersection(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Box2 Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    Box2 Moved(Vec2 offset) const { return {min + offset, max + offset}; }
+    Box2 Intersection(const Box2& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
     bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
-    bool operator==(const Box&) const = default;
+    bool operator==(const Box2&) const = default;
 };
 
 }  // namespace engine
