@@ -7,7 +7,9 @@
 namespace engine {
 
 const Sprite* Sprite::Named(std::string_view name) {
-    return Resources::Load<Sprite>("Icons/" + std::string(name));
+    std::string fileName(name);
+    if (!fileName.empty() && fileName[0] >= 'a' && fileName[0] <= 'z') fileName[0] += 'A' - 'a';
+    return Resources::Load<Sprite>("Icons/" + fileName);
 }
 
 }  // namespace engine

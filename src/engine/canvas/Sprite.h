@@ -9,7 +9,7 @@ namespace engine {
 /// A picture: an SVG file of the content, drawn sharp at whatever size it is shown.
 class Sprite final : public FileAsset {
 public:
-    /// The sprite that rich text calls `name`, which is "Icons/<name>"; null when there is none.
+    /// The sprite that rich text calls `name`, which is "Icons/<Name>" with a capital; null when there is none.
     static const Sprite* Named(std::string_view name);
 };
 
