@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "engine/RegisterEngine.h"
+#include "engine/animation/Animation.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Input.h"
 #include "engine/content/Library.h"
 #include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Simulation.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -24,7 +27,10 @@ struct Application::Facilities {
     Scheduler scheduler;
     Canvases canvases;
     Input input;
+    Simulation simulation;
+    Animation animation;
     World world;
+    Navigation navigation;  ///< Listens to the world, which is empty again by the time this goes.
 };
 
 Application::Application(const Options& options, Registry registry) {
@@ -51,24 +57,18 @@ void Application::RunFrame(float realSeconds) {
     WallClock::Pass(realSeconds);
 
     _facilities->input.Dispatch();
-    RunPhysicsSteps();
+    _facilities->simulation.Advance(Time::DeltaTime());
 
     world.RunFrameHooks();
     _facilities->scheduler.Advance();
 
+    _facilities->navigation.Update(Time::DeltaTime());
+    _facilities->animation.Update();
     world.RunAfterFrameHooks();
 
     world.DestroyDoomed();
     world.LoadPendingScenes();
     _facilities->canvases.Arrange();
-}
-
-void Application::RunPhysicsSteps() {
-    _unsimulatedTime += Time::DeltaTime();
-    while (_unsimulatedTime >= Time::PhysicsStep) {
-        _unsimulatedTime -= Time::PhysicsStep;
-        _facilities->world.RunPhysicsStepHooks();
-    }
 }
 
 void Application::NotifyFocus(bool hasFocus) {

@@ -41,10 +41,7 @@ public:
 private:
     struct Facilities;
 
-    void RunPhysicsSteps();
-
     std::unique_ptr<Facilities> _facilities;
-    double _unsimulatedTime = 0;  ///< Game time that has not made a whole physics step yet.
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -13,11 +16,26 @@
 #include "engine/canvas/TextField.h"
 #include "engine/content/Palette.h"
 #include "engine/content/Registry.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
 
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<Palette>();
+
+    registry.Add<Body>();
+    registry.Add<BoxCollider>();
+    registry.Add<CapsuleCollider>();
+    registry.Add<PhysicsSettings>();
+    registry.Add<SphereCollider>();
+    registry.Add<NavAgent>();
+
+    registry.Add<AnimationClip>();
+    registry.Add<Animator>();
+    registry.Add<AnimatorController>();
 
     registry.Add<Button>();
     registry.Add<Canvas>();

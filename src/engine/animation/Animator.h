@@ -15,9 +15,6 @@ class Playback;
 /// object that are `IAnimationEvents`. A parameter that the controller does not use may be set, and does nothing.
 class Animator final : public Component {
 public:
-    Animator();
-    ~Animator() override;
-
     void Describe(Fields& fields) override;
 
     const AnimatorController* Controller() const { return _controller; }
@@ -52,7 +49,7 @@ private:
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
-    Playback& GetPlayback() const;
+    const std::shared_ptr<Playback>& GetPlayback() const;
     void Start(std::string_view state, bool isRestart);
 
     const AnimatorController* _controller = nullptr;

@@ -24,7 +24,7 @@ public:
     void SetDestination(Vec3 destination);
 
     /// True while it has a destination but no place on the mesh yet, as in the frame it is placed.
-    bool IsPathPending() const { return _destination && _slot < 0; }
+    bool IsPathPending() const { return _destination && !IsInCrowd(); }
 
     /// The length of what is left of the path; 0 without one. Once it has arrived, being jostled does not change it.
     float RemainingDistance() const;
@@ -34,10 +34,14 @@ public:
 
 private:
     friend class Crowd;
+    friend class Navigation;
 
     int ExecutionOrder() const override { return EngineOrder; }
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
+
+    bool IsInCrowd() const { return _slot >= 0; }
+    void FollowTransform();
 
     float _speed = 3.5f;
     float _acceleration = 30;

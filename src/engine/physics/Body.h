@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class Proxy;
-
 /// Lets the physics move an object, in the shape of the first solid collider on it or below it. It never turns it.
 ///
 /// A kinematic body is moved by game code alone. A walker goes where `MovePosition` says as far as the ground allows:
@@ -52,11 +50,13 @@ private:
     float _friction = 0.6f;
     float _bounce = 0;
 
+    Ref<Collider> _shape;  ///< Looked for when it is switched on.
     Vec3 _velocity{0};
     Vec3 _impulse{0};
     Vec3 _move{0};
     std::optional<Vec3> _leftAt;  ///< Where the last step put it; found anywhere else, it was warped.
     bool _isGrounded = false;
+    bool _isOn = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "engine/physics/Volume.h"
@@ -8,14 +8,10 @@
 
 namespace engine {
 
-class Proxy;
-
 /// A shape that blocks bodies and rays or, as a trigger, notices other colliders. It follows its transform, scale
 /// included, and belongs to the nearest `Body` on its object or above.
 class Collider : public Component {
 public:
-    ~Collider() override;
-
     void Describe(Fields& fields) override;
     void Check(Mistakes& mistakes) const override;
 
@@ -37,25 +33,23 @@ public:
     Vec3 ClosestPoint(Vec3 point) const { return WorldVolume().ClosestPoint(point); }
 
 protected:
-    Collider();
-
     /// A volume of no size at the collider's centre.
     Volume Centered() const;
 
 private:
+    friend class Simulation;
+
     int ExecutionOrder() const final { return EngineOrder; }
     void OnSwitchedOn() final;
     void OnSwitchedOff() final;
 
-    void UpdateProxy();
-
     Vec3 _center{0};
-    std::string _layer;
+    std::string _layer = "Default";
     bool _isTrigger = false;
     bool _isEnabled = true;
     bool _isBaked = true;
     bool _isOn = false;
-    std::unique_ptr<Proxy> _proxy;  ///< Exists while it is enabled and switched on.
+    std::uint32_t _id = 0;  ///< Its number in the simulation while it is enabled and switched on, otherwise 0.
 };
 
 /// A box along its object's axes.
