@@ -55,6 +55,7 @@ private:
     void OnAfterFrame(float deltaTime) override;
 
     void Begin();
+    void AppendEmitter(std::size_t emitterIndex, std::vector<ParticleVertex>& corners, Quat facing) const;
     void LeaveFootprint();
     Vec3 PositionAt(double age) const;
     float LongestRun() const;

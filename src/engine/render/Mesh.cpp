@@ -1,17 +1,27 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
-#include "engine/render/Box.h"
+#include "engine/core/Global.h"
 
 namespace engine {
 
 namespace {
 
+Global<std::uint64_t> lastRevision;
+
 void RequireVertices(const std::vector<int>& indices, std::size_t vertexCount) {
     const auto hasVertex = [&](int index) { return index >= 0 && static_cast<std::size_t>(index) < vertexCount; };
     if (!std::ranges::all_of(indices, hasVertex)) throw std::out_of_range("a triangle of the mesh has no vertex");
+}
+
+VertexRun RunOf(std::span<const int> indices, std::span<const Vec3> vertices) {
+    if (indices.empty()) return {};
+    const auto [first, last] = std::ranges::minmax(indices);
+    const int count = last - first + 1;
+    return {first, count, Extent::Around(vertices.subspan(first, count))};
 }
 
 }  // namespace
@@ -20,14 +30,13 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
     if (vertices.size() < _vertices.size()) RequireVertices(_triangles, vertices.size());
     _vertices = std::move(vertices);
     _normals.resize(_vertices.size(), Up);
-    _bounds = Box::Around(_vertices).ToBounds();
-    ++_revision;
+    NoteEdit();
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) {
     _normals = std::move(normals);
     _normals.resize(_vertices.size(), Up);
-    ++_revision;
+    NoteEdit();
 }
 
 void Mesh::RecalculateNormals() {
@@ -46,7 +55,7 @@ void Mesh::SetTriangles(std::vector<int> indices) {
     RequireVertices(indices, _vertices.size());
     _triangles = std::move(indices);
     _subMeshes = {{0, _triangles.size()}};
-    ++_revision;
+    NoteEdit();
 }
 
 void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
@@ -56,7 +65,16 @@ void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
         }
     }
     _subMeshes = std::move(subMeshes);
-    ++_revision;
+    NoteEdit();
+}
+
+void Mesh::NoteEdit() {
+    _revision = ++*lastRevision;
+    _bounds = Extent::Around(_vertices).ToBounds();
+    _vertexRuns.clear();
+    for (const SubMesh& subMesh : _subMeshes) {
+        _vertexRuns.push_back(RunOf(std::span(_triangles).subspan(subMesh.firstIndex, subMesh.indexCount), _vertices));
+    }
 }
 
 }  // namespace engine

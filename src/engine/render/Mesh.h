@@ -2,24 +2,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Extent.h"
 
 namespace engine {
-
-/// A ball that holds something whole.
-struct Bounds {
-    Vec3 center{0};
-    float radius = 0;
-};
 
 /// How a piece of a mesh looks.
 struct Material {
     Color color{};
+    std::optional<Color> bottomColor{};  ///< What `color` shades into towards the lowest point.
     float glow = 0;         ///< 0 is lit by sun and sky, 1 keeps its own colour.
     float gloss = 0;        ///< The strength of the sun's highlight.
     bool isTeam = false;    ///< Its colour is multiplied by the renderer's tint.
@@ -32,6 +29,13 @@ struct SubMesh {
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
     Material material{};
+};
+
+/// The vertices that one sub-mesh uses.
+struct VertexRun {
+    int first = 0;
+    int count = 0;
+    Extent extent{};
 };
 
 /// Triangles, each seen from the side on which its corners run clockwise.
@@ -63,20 +67,26 @@ public:
     /// Throws when one reaches past the indices.
     void SetSubMeshes(std::vector<SubMesh> subMeshes);
 
+    /// One for each sub-mesh.
+    const std::vector<VertexRun>& VertexRuns() const { return _vertexRuns; }
+
     /// Always follows the vertices.
     const Bounds& GetBounds() const { return _bounds; }
 
-    /// Changes with every edit.
-    std::uint32_t Revision() const { return _revision; }
+    /// Changes with every edit. No two different meshes have the same.
+    std::uint64_t Revision() const { return _revision; }
 
 private:
+    void NoteEdit();
+
     std::string _name;
     std::vector<Vec3> _vertices;
     std::vector<Vec3> _normals;  ///< Always as many as there are vertices.
     std::vector<int> _triangles;
     std::vector<SubMesh> _subMeshes;
+    std::vector<VertexRun> _vertexRuns;
     Bounds _bounds;
-    std::uint32_t _revision = 0;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 class LitMesh;
 class Mesh;
 class Model;
+class Tint;
 
 /// Draws a model where its object is, while the object is switched on.
 class ModelRenderer : public Component {
@@ -50,6 +51,7 @@ private:
     void OnSwitchedOff() final;
 
     OrderedMap<std::string, float> _floats;
+    mutable Ref<Tint> _tint;
     std::unique_ptr<LitMesh> _cache;
 };
 

@@ -4,16 +4,27 @@
 #include <span>
 
 #include "engine/core/Math.h"
-#include "engine/render/Mesh.h"
 
 namespace engine {
 
+/// A ball that holds something whole.
+struct Bounds {
+    /// The same thing's ball after it was moved, turned and scaled.
+    Bounds Transformed(const Mat4& matrix) const {
+        const float stretch = glm::max(SqrLength(matrix[0]), glm::max(SqrLength(matrix[1]), SqrLength(matrix[2])));
+        return {Vec3(matrix * glm::vec4(center, 1)), radius * glm::sqrt(stretch)};
+    }
+
+    Vec3 center{0};
+    float radius = 0;
+};
+
 /// The smallest box along the axes that holds the points given to it.
-struct Box {
-    static Box Around(std::span<const Vec3> points) {
-        Box box;
-        for (const Vec3& point : points) box.Add(point);
-        return box;
+struct Extent {
+    static Extent Around(std::span<const Vec3> points) {
+        Extent extent;
+        for (const Vec3& point : points) extent.Add(point);
+        return extent;
     }
 
     void Add(Vec3 point) {
