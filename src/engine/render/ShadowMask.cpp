@@ -22,7 +22,7 @@ Extent VisibleGround(const Camera& camera) {
     const Vec3 eye = camera.GetTransform().Position();
     const float height = std::max(eye.y, 2.0f);
     Extent ground;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec3 ray = Normalized(camera.ViewportToWorldPoint(Vec3(corner, 1)) - eye);
         ground.Add(eye + ray * height / std::max(-ray.y, 1 / FarthestReach));
     }
@@ -44,8 +44,10 @@ void ShadowMask::Begin(const Camera& camera, Vec3 toSun) {
     const float texel = width / Size;
     const Vec3 corner = glm::floor((ground.Center() - width / 2) / texel) * texel;
     const Vec3 slant = toSun / toSun.y;
-    _projection = Mat4({1 / width, 0, 0, 0}, {-slant.x / width, -slant.z / width, 1 / HeightRange, 0},
-                       {0, 1 / width, 0, 0}, {-corner.x / width, -corner.z / width, -LowestHeight / HeightRange, 1});
+    _projection[0] = glm::vec4(1 / width, 0, 0, 0);
+    _projection[1] = glm::vec4(-slant.x / width, -slant.z / width, 1 / HeightRange, 0);
+    _projection[2] = glm::vec4(0, 1 / width, 0, 0);
+    _projection[3] = glm::vec4(-corner.x / width, -corner.z / width, -LowestHeight / HeightRange, 1);
     _heights.fill(0);
 }
 
