@@ -20,6 +20,12 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Daylight.h"
+#include "engine/render/MeshHolder.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace engine {
 
@@ -36,6 +42,13 @@ void RegisterEngine(Registry& registry) {
     registry.Add<AnimationClip>();
     registry.Add<Animator>();
     registry.Add<AnimatorController>();
+    registry.Add<Camera>();
+    registry.Add<Daylight>();
+    registry.Add<MeshHolder>();
+    registry.Add<Model>();
+    registry.Add<ModelRenderer>();
+    registry.Add<ParticleEffect>();
+    registry.Add<Tint>();
 
     registry.Add<Button>();
     registry.Add<Canvas>();

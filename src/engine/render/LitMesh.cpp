@@ -32,9 +32,9 @@ glm::mat3 Cofactors(const glm::mat3& matrix) {
 }
 
 /// The light on one material.
-class Shading {
+class Lighting {
 public:
-    Shading(const Light& light, const Material& material)
+    Lighting(const Light& light, const Material& material)
         : _toSun(light.toSun),
           _halfway(material.gloss > 0 ? glm::normalize(light.toSun + ToViewer) : Up),
           _sun(glm::mix(Vec3(Channels(light.sun)), Vec3(1), material.glow)),
@@ -65,7 +65,8 @@ private:
 
 }  // namespace
 
-const std::vector<LitMesh::Piece>& LitMesh::Update(const ModelRenderer& renderer, const Mesh& mesh, const Light& light) {
+const std::vector<LitMesh::Piece>& LitMesh::Update(const ModelRenderer& renderer, const Mesh& mesh,
+                                                   const Light& light) {
     if (mesh.Revision() != _inputs.meshRevision) {
         _hasTeamParts = std::ranges::any_of(mesh.SubMeshes(), [](const SubMesh& part) { return part.material.isTeam; });
     }
@@ -115,7 +116,7 @@ LitMesh::Piece LitMesh::LightPiece(std::size_t subMeshIndex, const glm::mat3& fo
     const glm::vec4 colorSlope = (topColor - bottomColor) / std::max(run.extent.Size().y, 1e-4f);
     const bool isTranslucent = std::min(topColor.a, bottomColor.a) < 1;
     const float remains = 1 - _inputs.dissolve;
-    const Shading shading(_inputs.light, material);
+    const Lighting lighting(_inputs.light, material);
     const glm::mat3 linear(_inputs.matrix);
     const Vec3 origin(_inputs.matrix[3]);
 
@@ -125,7 +126,7 @@ LitMesh::Piece LitMesh::LightPiece(std::size_t subMeshIndex, const glm::mat3& fo
         const Vec3 position = linear * local + origin;
         const Vec3 normal = forNormals * mesh.Normals()[index];
         const glm::vec4 color = bottomColor + colorSlope * (local.y - run.extent.low.y);
-        const Vec3 lit = shading.Lit(color, normal * glm::inversesqrt(SqrLength(normal) + 1e-30f));
+        const Vec3 lit = lighting.Lit(color, normal * glm::inversesqrt(SqrLength(normal) + 1e-30f));
         const float alpha = color.a * remains;
         _vertices.push_back({position, LitVertex::Pack({isTranslucent ? lit * alpha : lit, alpha})});
         top = std::max(top, position.y);

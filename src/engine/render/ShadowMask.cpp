@@ -54,7 +54,7 @@ void ShadowMask::Begin(const Camera& camera, Vec3 toSun) {
 void ShadowMask::Add(const LitMesh::Piece& piece) {
     // In texels from the first one's centre, and in the steps of a stored height.
     const Vec3 scale(Size, Size, 255);
-    const glm::mat3 linear(Vec3(_projection[0]) * scale, Vec3(_projection[1]) * scale, Vec3(_projection[2]) * scale);
+    const glm::mat3 linear{Vec3(_projection[0]) * scale, Vec3(_projection[1]) * scale, Vec3(_projection[2]) * scale};
     const Vec3 origin = Vec3(_projection[3]) * scale - Vec3(0.5f, 0.5f, 0);
 
     _corners.clear();

@@ -56,17 +56,14 @@ void main() {
 constexpr std::string_view GroundSource = R"(
 in vec3 inShadowMask;
 uniform sampler2D shadowMask;
-uniform vec3 shadowTint;
+uniform vec3 shade;
 void main() {
     vec2 cover = texture(shadowMask, inShadowMask.xy).rg;
     float shadow = cover.r * clamp((cover.g - inShadowMask.z) * 100.0, 0.0, 1.0);
-    pixel = Fogged(color.rgb * mix(vec3(1.0), shadowTint, shadow), 1.0);
+    pixel = Fogged(color.rgb * mix(vec3(1.0), shade, shadow), 1.0);
 })";
 
 constexpr std::string_view TranslucentSource = "void main() { pixel = Fogged(color.rgb, color.a); }";
-
-/// A cast shadow is a little lighter than the side of a thing that is turned from the sun.
-constexpr float ShadowStrength = 0.88f;
 
 Shader ShaderWith(std::string_view fragmentSource) {
     return Shader(VertexSource, std::string(FragmentHead).append(fragmentSource));
@@ -143,13 +140,12 @@ void WorldRenderer::DrawPass(Pass pass, const Camera& camera, const Light& light
     if (batch.indices.empty()) return;
 
     const Shader& shader = _shaders[static_cast<std::size_t>(pass)];
-    const Color shadowTint = Mix(Color{}, light.shade, ShadowStrength);
     shader.Use();
     glUniformMatrix4fv(shader.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
     glUniformMatrix4fv(shader.Uniform("shadowProjection"), 1, GL_FALSE, glm::value_ptr(_shadows->Projection()));
     glUniform2fv(shader.Uniform("fogLine"), 1, glm::value_ptr(FogLine()));
     glUniform3f(shader.Uniform("sky"), light.sky.r, light.sky.g, light.sky.b);
-    glUniform3f(shader.Uniform("shadowTint"), shadowTint.r, shadowTint.g, shadowTint.b);
+    glUniform3f(shader.Uniform("shade"), light.shade.r, light.shade.g, light.shade.b);
 
     Upload(GL_ARRAY_BUFFER, batch.vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, batch.indices);

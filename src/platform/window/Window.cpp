@@ -57,7 +57,8 @@ SDL_Window* Open(const Window::Options& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
@@ -89,7 +90,7 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
 
 struct Window::Surface {
     explicit Surface(const Options& options) : video(options.isOffscreen) {
-        for (const int samples : {SDL_getenv("NOMSAA") ? 0 : EdgeSamples, 0}) {
+        for (const int samples : {EdgeSamples, 0}) {
             window.reset(Open(options, samples));
             if (window) context.reset(SDL_GL_CreateContext(window.get()));
             if (context) return;
