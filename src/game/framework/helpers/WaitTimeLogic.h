@@ -18,6 +18,13 @@ public:
     /// Goes on from the time that was already counted.
     void Start() { _isWait = true; }
 
+    /// Begins a new wait from zero.
+    void Restart(float seconds) {
+        Clear();
+        SetMaxWaitTime(seconds);
+        Start();
+    }
+
     /// Stops and keeps the length and the time counted.
     void End() { _isWait = false; }
 

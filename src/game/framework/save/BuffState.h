@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "game/framework/save/ISaveState.h"
@@ -17,6 +19,14 @@ struct BuffState : ISaveState {
 
 /// The states of buffs by their ids.
 struct BuffsState : ISaveState {
+    /// Null when the id has no record.
+    std::shared_ptr<BuffState> TryGet(const std::string& id) const;
+    std::shared_ptr<BuffState> TryGetOrCreateNew(const std::string& id);
+
+    /// Removes and returns the records whose end time has come, except those whose buff is still active.
+    std::vector<std::shared_ptr<BuffState>> TryRemoveOldBuffs(
+        const std::function<bool(const std::string& id)>& isActive);
+
     engine::OrderedMap<std::string, std::shared_ptr<BuffState>> BuffStates;
 };
 

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Event.h"
+
 namespace game {
 
 class BuffAsset;
+class Health;
+class Player;
 struct BuffState;
 
 /// A buff in effect. It writes whatever must survive a restart straight into its saved record.
@@ -30,7 +34,11 @@ public:
 protected:
     Buff(const game::BuffAsset& asset, std::shared_ptr<BuffState> state);
 
+    static Player& Hero();
     BuffState& State() const { return *_state; }
+
+    /// Keeps the record's value at the hit points that each hit leaves, for as long as the subscription lasts.
+    engine::Subscription SaveHitPointsAfterHits(Health& health) const;
 
 private:
     const game::BuffAsset& _buffAsset;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
+#include "game/combat/health/HealthRegenLogic.h"
 #include "game/combat/health/ICanRegen.h"
 #include "game/combat/health/RegenData.h"
 #include "game/match/buffs/Buff.h"
@@ -15,7 +16,6 @@ namespace game {
 
 class Armor;
 class Drone;
-class HealthRegenLogic;
 class Weapon;
 
 /// The hero's drone and its gear.
@@ -42,7 +42,7 @@ public:
 
 private:
     const DroneBuffAsset& _droneBuffAsset;
-    std::shared_ptr<HealthRegenLogic> _healthRegenLogic;
+    HealthRegenLogic _healthRegenLogic;
     engine::Ref<Drone> _drone;
     engine::Subscription _droneDamaged;
 };

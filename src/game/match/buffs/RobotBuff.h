@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
+#include "game/combat/health/HealthRegenLogic.h"
 #include "game/combat/health/ICanRegen.h"
 #include "game/combat/health/RegenData.h"
 #include "game/match/buffs/Buff.h"
@@ -14,8 +15,6 @@ namespace game {
 
 class Armor;
 class CustomEffect;
-class HealthRegenLogic;
-class Player;
 class Weapon;
 
 /// The robot suit and its gear.
@@ -41,10 +40,10 @@ public:
     bool CanRegen() const override { return true; }
 
 private:
-    void StartRegen(Player& player);
+    void StartRegen();
 
     const RobotBuffAsset& _robotBuffAsset;
-    std::shared_ptr<HealthRegenLogic> _healthRegenLogic;
+    HealthRegenLogic _healthRegenLogic;
     engine::Subscription _playerDamaged;
 };
 

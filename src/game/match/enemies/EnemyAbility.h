@@ -9,7 +9,9 @@ namespace game {
 /// A director's move in play: it becomes ready when its conditions hold, and stays so.
 class EnemyAbility final : public IGetWeight {
 public:
-    explicit EnemyAbility(const EnemyAbilityData& data);
+    explicit EnemyAbility(const EnemyAbilityData& data) : Data(data) {
+        _conditionSubscriber.Init(data.ActiveConditions, {}, {}, {}, true);
+    }
 
     bool IsReady() const { return _conditionSubscriber.IsReady(); }
     float GetWeight() const override { return Data.Weight; }

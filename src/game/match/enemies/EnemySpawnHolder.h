@@ -19,6 +19,7 @@ class IGetUnlocked;
 class CurrentEnemySpawnLogic final {
 public:
     explicit CurrentEnemySpawnLogic(const std::vector<EnemySpawnData>& datas);
+    CurrentEnemySpawnLogic(CurrentEnemySpawnLogic&&) = delete;
 
     /// Null until the first entry unlocks.
     const EnemySpawnData* CurrentSpawnData() const;

@@ -22,13 +22,13 @@ std::unique_ptr<ArenaEvent> MinesEventData::CreateArenaEvent() const {
 
 void MinesEvent::Activate() {
     ArenaEvent::Activate();
-    auto freePoints = _data.Points;
+    const auto points = Helper::Shuffle(_data.Points);
     for (int index = 0; index < _data.MinesCount; ++index) {
-        if (freePoints.empty()) {
+        if (index < std::ssize(points)) {
+            PlaceMine(*points[index]);
+        } else {
             engine::Log::Error("Not found point for Mine. Index = {}", index);
-            continue;
         }
-        PlaceMine(*Helper::TakeRandom(freePoints));
     }
 }
 

@@ -21,9 +21,6 @@ public:
     /// "3/10".
     std::string GetProgressText() const;
 
-    /// The progress as a share of the target; not clamped.
-    float GetProgress() const;
-
     engine::Event<> OnUpdated;
     engine::Event<> OnCompleted;
 

@@ -16,7 +16,7 @@ class MatchInfoPanel final : public ActivateView, public IObjectPoolItem<MatchIn
 public:
     void Describe(engine::Fields& fields) override;
 
-    void Inject(IReturnToObjectPool<MatchInfoPanel>& returnToObjectPool) override;
+    void Inject(engine::Ref<IReturnToObjectPool<MatchInfoPanel>> returnToObjectPool) override;
     void Return() override;
 
     void SetContent(const MatchInfoData& data);
@@ -28,7 +28,7 @@ private:
     engine::Ref<engine::Text> _text;
     MoveUILogicData _moveData;
 
-    IReturnToObjectPool<MatchInfoPanel>* _returnToObjectPool = nullptr;
+    engine::Ref<IReturnToObjectPool<MatchInfoPanel>> _returnToObjectPool;
     MatchInfoData _data;
     MoveUILogic _moveUILogic;
 };

@@ -29,7 +29,7 @@ private:
     using Rule = std::vector<Token>;
 
     static Rule Parse(const std::string& text);
-    const std::string& RandomSyllable(const std::string& key) const;
+    std::string RandomSyllable(const std::string& key) const;
 
     std::vector<Rule> _rules;
 };

@@ -80,7 +80,7 @@ void TutorialController::CompleteTutorialSequence(TutorialSequence& sequence, bo
         state.CompletedTutorialSequenceNames.push_back(sequence.Name());
         ConditionManager::UpdateCondition();
     }
-    ProxyAnalytics::SendTutorialSequenceCompleted(sequence.Name(), isForce);
+    ProxyAnalytics::SendTutorialCompleted(sequence.Name(), isForce);
     std::erase(_preparedSequences, engine::Ref<TutorialSequence>(sequence));
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "game/framework/conditions/ConditionData.h"
-#include "game/framework/conditions/DummyConditionData.h"
+#include "game/framework/conditions/SimpleConditions.h"
 #include "game/match/tutorial/TutorialStep.h"
 #include "game/services/analytics/ProxyAnalytics.h"
 

@@ -26,8 +26,8 @@ void GetPassiveIncomeTutorialStep::Start() {
     TutorialStep::Start();
     PassiveIncomeController& income = PassiveIncomeController::Instance();
     income.ForceShowIncomeTrigger(_itemAsset);
-    _incomeCollected = income.OnIncomeCollected.Subscribe([this](const ItemAsset* item) {
-        if (item == _itemAsset) TryEnd();
+    _incomeCollected = income.OnIncomeCollected.Subscribe([this](const ItemAsset& item) {
+        if (&item == _itemAsset) TryEnd();
     });
 }
 
@@ -97,7 +97,7 @@ void TeleportTutorialStep::Describe(engine::Fields& fields) {
 }
 
 void TeleportTutorialStep::Update() {
-    if (GameController::Instance().Player().Data().TeleportDestinationType() == _destinationType) TryEnd();
+    if (GameController::Instance().Player().Data()->TeleportDestinationType() == _destinationType) TryEnd();
 }
 
 }  // namespace game
