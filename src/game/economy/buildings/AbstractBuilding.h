@@ -23,7 +23,6 @@ struct BuildingState;
 class AbstractBuilding : public engine::Component, public IPostInit, public IGetProgress {
 public:
     void Describe(engine::Fields& fields) override;
-    void Check(engine::Mistakes& mistakes) const override;
 
     void Init() final;
 

@@ -23,7 +23,7 @@ public:
 private:
     void OnInit() override;
     void OnBuildingComplete() override;
-    void UpdateView() override;
+    void UpdateView();
     void UpdateIsBuffReady();
 
     engine::Ref<RobotBuildingView> _view;

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class BuffAsset;
 class SaleView;
 
 /// The asset of a building that sells a buff of class `TBuffAsset`.
@@ -38,14 +39,12 @@ protected:
 
     void InitSale(const BuffAsset& buffAsset, float startBuffTime, SaleView& view, std::string placement);
     void InitHint();
-    bool HasEnough() const { return _sale.HasEnough(); }
+    StandAndPayLogic& Sale() { return _sale; }
 
     void OnBuildingComplete() override;
-    void DoUpdate(float deltaTime) final;
+    void DoUpdate(float deltaTime) override;
 
 private:
-    virtual void UpdateView() = 0;
-
     float _delayStartBuyBuffAfterBuilding = 2;
     GracePause _pause;
     StandAndPayLogic _sale;

@@ -4,6 +4,7 @@
 #include "game/combat/equipment/ArmorAndWeaponLogic.h"
 #include "game/combat/units/CloneTargetType.h"
 #include "game/economy/buildings/Building.h"
+#include "game/economy/buildings/IGetUnlocked.h"
 #include "game/economy/kinds/CapsuleBuildingAsset.h"
 #include "game/economy/kinds/CapsuleBuildingView.h"
 #include "game/framework/save/BuildingState.h"
@@ -11,10 +12,11 @@
 namespace game {
 
 /// A showcase with a clone in the gear that its type currently wears.
-class CapsuleBuilding final : public Building<CapsuleBuildingState, CapsuleBuildingAsset> {
+class CapsuleBuilding final : public Building<CapsuleBuildingState, CapsuleBuildingAsset>, public IGetUnlocked {
 public:
     void Describe(engine::Fields& fields) override;
 
+    bool GetIsUnlocked() const override { return State().IsUnlocked; }
     CapsuleBuildingView& View() const { return *_view; }
 
 private:

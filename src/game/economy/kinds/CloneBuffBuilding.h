@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/economy/buildings/Building.h"
@@ -33,8 +34,11 @@ public:
 
 private:
     void OnInit() override;
-    void UpdateView() override;
+    void DoUpdate(float deltaTime) override;
     void UpdateLock();
+
+    /// Nothing when the save has no record of its buff.
+    std::optional<float> BuffTimeLeft() const;
 
     engine::Ref<CloneBuffBuildingView> _view;
 };

@@ -55,6 +55,7 @@ private:
 
     std::shared_ptr<MiningData> _data;
     engine::Ref<ResourceCounter> _resourceCounter;
+    engine::Ref<engine::Object> _healthBarCanvas;
     engine::TaskHandle _delayedShow;
     bool _isForceHide = false;
 };

@@ -59,6 +59,11 @@ struct PickUpItemState : ISaveState {
 
 /// The pick-ups that can be collected only once, by their save ids.
 struct PickUpItemsState : ISaveState {
+    PickUpItemState& TryGetOrCreateNew(const std::string& id) {
+        if (!PickUpItemStates.Contains(id)) PickUpItemStates[id].Id = id;
+        return PickUpItemStates[id];
+    }
+
     engine::OrderedMap<std::string, PickUpItemState> PickUpItemStates;
 };
 
@@ -68,6 +73,8 @@ struct PassiveIncomeItemState : ISaveState {
 
 /// What lies on the income piles.
 struct PassiveIncomeState : ISaveState {
+    PassiveIncomeItemState& TryGetOrCreateNew(const std::string& id) { return PassiveIncomeStates[id]; }
+
     engine::OrderedMap<std::string, PassiveIncomeItemState> PassiveIncomeStates;
 };
 

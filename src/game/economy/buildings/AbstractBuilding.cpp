@@ -1,0 +1,86 @@
+#include "game/economy/buildings/AbstractBuilding.h"
+
+#include "engine/content/Fields.h"
+#include "engine/particles/ParticleEffect.h"
+#include "game/economy/buildings/BuildingAsset.h"
+#include "game/economy/buildings/BuildingStagesView.h"
+#include "game/economy/income/PassiveIncomeController.h"
+#include "game/economy/places/BuildingPlace.h"
+#include "game/economy/places/BuyManager.h"
+#include "game/framework/bootstrap/PostInitManager.h"
+#include "game/framework/conditions/ConditionManager.h"
+#include "game/framework/save/BuildingState.h"
+
+namespace game {
+
+void AbstractBuilding::Describe(engine::Fields& fields) {
+    fields.Optional("_isBuildByDefault", _isBuildByDefault);
+    fields.Optional("_buildByConditionData", _buildByConditionData);
+    fields.Optional("_placeBuildingEffect", _placeBuildingEffect);
+    fields.Required("_stagesView", _stagesView);
+    fields.Optional("_buildingPlace", _buildingPlace);
+}
+
+void AbstractBuilding::Init() {
+    Prepare();
+    Listen(BuyManager::OnBuyBuilding, [this](const BuildingAsset& bought) {
+        if (&bought == &Asset()) CompleteBuilding();
+    });
+    OnInit();
+    _isInit = true;
+
+    if (!_isBuildByDefault) return;
+    const auto build = [this] { BuyManager::TryForceBuy(Asset()); };
+    _buildByConditionSubscriber.Init(_buildByConditionData, nullptr, build, nullptr, true);
+}
+
+bool AbstractBuilding::IsBuilt() const {
+    return SavedState()->BuildingPlaceState.IsBuilt;
+}
+
+bool AbstractBuilding::IsHideAll() const {
+    return Asset().IsHideAll();
+}
+
+void AbstractBuilding::OnInit() {
+    if (_buildingPlace) {
+        const std::shared_ptr<BuildingState>& state = SavedState();
+        _buildingPlace->Init({state, &state->BuildingPlaceState}, Asset());
+    }
+    Listen(_stagesView->OnHideAll, [this] { OnHideAll(); });
+    _stagesView->Init(*this, Asset().HideAllConditions);
+    TryAddPassiveIncome();
+}
+
+void AbstractBuilding::OnBuildingComplete() {
+    if (_buildingPlace) _buildingPlace->Clear();
+    ConditionManager::UpdateCondition();
+    if (_placeBuildingEffect) _placeBuildingEffect->Play();
+    _stagesView->CheckNextStage(false);
+    TryAddPassiveIncome();
+}
+
+void AbstractBuilding::OnCreate() {
+    PostInitManager::TryInit(*this);
+}
+
+void AbstractBuilding::OnFrame(float deltaTime) {
+    if (_isInit) DoUpdate(deltaTime);
+}
+
+void AbstractBuilding::Prepare() {
+    BuildingPlaceState& place = SavedState()->BuildingPlaceState;
+    if (place.IsBuilt || place.LeftBuildCount > 0) return;
+
+    if (place.IsPreBuilt) {
+        place.IsBuilt = true;  // It was paid off, but the game ended before the last item landed.
+    } else {
+        place.LeftBuildCount = Asset().Cost.Count;
+    }
+}
+
+void AbstractBuilding::TryAddPassiveIncome() const {
+    if (IsBuilt()) PassiveIncomeController::Instance().AddIncomePerSecond(Asset().IncomePerSecondInstance);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/economy/items/ItemAsset.h"
+
+#include "engine/canvas/Sprite.h"
+#include "engine/content/Fields.h"
+#include "game/economy/items/FlightItem.h"
+
+namespace game {
+
+void ItemAsset::Describe(engine::Fields& fields) {
+    fields.Required("Id", Id);
+    fields.Optional("Sprite", Sprite);
+    fields.Optional("FlightItemPrefab", FlightItemPrefab);
+    fields.Optional("TextSpriteName", TextSpriteName);
+}
+
+std::string ItemAsset::GetIconString() const {
+    return "<sprite name=\"" + TextSpriteName + "\">";
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/economy/places/SpendResourceSpeedController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/Fields.h"
+
+namespace game {
+
+void SpendResourceSpeedController::Describe(engine::Fields& fields) {
+    fields.Optional("_resourceFactorFromMaxValue", _resourceFactorFromMaxValue);
+    fields.Required("ResourceCountCurve", ResourceCountCurve);
+    fields.Required("DelaySpendResourcesCurve", DelaySpendResourcesCurve);
+    fields.Optional("_resourceCountMultiplier", _resourceCountMultiplier);
+}
+
+void SpendResourceSpeedController::StartChangeSpeed() {
+    _time = 0;
+    _isStart = true;
+}
+
+void SpendResourceSpeedController::Clear() {
+    _time = 0;
+    _isStart = false;
+}
+
+float SpendResourceSpeedController::CurrentDelaySpendResources() {
+    return Sample(DelaySpendResourcesCurve);
+}
+
+double SpendResourceSpeedController::GetCurrentResourceCountFromMaxValue(double maxValue) {
+    const double base = std::max(1.0, _resourceFactorFromMaxValue * maxValue);
+    const float factor = Sample(ResourceCountCurve) * static_cast<float>(_resourceCountMultiplier);
+    return std::max(1.0, std::trunc(base * factor));
+}
+
+void SpendResourceSpeedController::OnFrame(float deltaTime) {
+    if (_isStart) _time += deltaTime;
+}
+
+float SpendResourceSpeedController::Sample(const engine::Curve& curve) {
+    if (!_isStart) StartChangeSpeed();
+    const float endTime = curve.EndTime();
+    return curve.Evaluate(endTime > 0 ? _time / endTime : 0);
+}
+
+}  // namespace game
