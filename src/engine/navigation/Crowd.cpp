@@ -23,11 +23,13 @@ constexpr float SmallestRadius = 0.05f;
 constexpr float AgentHeight = 2;
 constexpr float LookAround = 1.6f;  // Beyond the agent's own radius.
 constexpr float ShortcutRange = 12;
+constexpr float LastStretch = 1.2f;
 constexpr float CloseEnough = 0.05f;  // An agent brakes as it nears its goal, and would never quite get there.
 
+constexpr float LeastHeadway = 0.3f;  // As a share of the speed it wants.
+constexpr float PushTime = 0.6f;
 constexpr float SlowestTurningSpeed = 0.2f;
-constexpr unsigned char Steering =
-    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char FollowPath = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
 }  // namespace
 
@@ -97,7 +99,7 @@ float Crowd::RemainingDistance(const NavAgent& agent) const {
 void Crowd::Update(float deltaTime) {
     if (deltaTime <= 0) return;
 
-    for (const NavAgent* agent : _members) Configure(*agent);
+    for (NavAgent* agent : _members) Configure(*agent, deltaTime);
     _crowd->update(deltaTime, nullptr);
     for (NavAgent* agent : _members) {
         StandFirm(*agent, deltaTime);
@@ -110,14 +112,27 @@ dtCrowdAgent& Crowd::StateOf(const NavAgent& agent) const {
     return *_crowd->getEditableAgent(agent._slot);
 }
 
-void Crowd::Configure(const NavAgent& agent) {
+void Crowd::Configure(NavAgent& agent, float deltaTime) {
     const Vec3 scale = glm::abs(agent.GetTransform().Scale());
-    dtCrowdAgentParams& params = StateOf(agent).params;
+    dtCrowdAgent& state = StateOf(agent);
+    dtCrowdAgentParams& params = state.params;
     params.radius = std::max(agent._radius * std::max(scale.x, scale.z), SmallestRadius);
     params.collisionQueryRange = params.radius + LookAround;
     params.maxSpeed = std::max(agent._speed, 0.0f);
     params.maxAcceleration = agent._acceleration;
-    params.updateFlags = agent._destination && agent._speed > 0 ? Steering : 0;
+    params.updateFlags = 0;
+    if (!agent._destination || agent._speed <= 0) return;
+
+    // Avoiding alone comes to a standstill before a line of others, so one that makes little headway pushes for a
+    // while.
+    const Vec3 wanted = glm::make_vec3(state.dvel);
+    const bool isHeldUp = glm::dot(glm::make_vec3(state.nvel), wanted) < LeastHeadway * SqrLength(wanted);
+    agent._pushTimeLeft = isHeldUp ? PushTime : agent._pushTimeLeft - deltaTime;
+
+    // Avoiding also shies away from walls, and would keep it from a goal at the edge of the mesh.
+    const bool isAlmostThere = glm::distance(agent._leftAt, glm::make_vec3(state.targetPos)) < LastStretch;
+    const bool isAvoiding = state.nneis > 0 && agent._pushTimeLeft <= 0 && !isAlmostThere;
+    params.updateFlags = FollowPath | (isAvoiding ? DT_CROWD_OBSTACLE_AVOIDANCE : 0);
 }
 
 /// Detour pushes overlapping agents apart evenly. One that outranks all it touches takes its share back.

@@ -33,7 +33,7 @@ public:
 
 private:
     dtCrowdAgent& StateOf(const NavAgent& agent) const;
-    void Configure(const NavAgent& agent);
+    void Configure(NavAgent& agent, float deltaTime);
     void StandFirm(const NavAgent& agent, float deltaTime);
     void StopIfArrived(NavAgent& agent);
     void MoveTransform(NavAgent& agent, float deltaTime);

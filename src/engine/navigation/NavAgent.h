@@ -52,8 +52,9 @@ private:
 
     std::optional<Vec3> _destination;  ///< Set until it arrives.
     float _distanceAtRest = 0;
-    Vec3 _leftAt{0};  ///< Where the crowd last put it; found anywhere else, it was warped.
-    int _slot = -1;   ///< Its index in the crowd, while it is in it.
+    float _pushTimeLeft = 0;  ///< While above 0 it walks straight on rather than round the others.
+    Vec3 _leftAt{0};          ///< Where the crowd last put it; found anywhere else, it was warped.
+    int _slot = -1;           ///< Its index in the crowd, while it is in it.
 };
 
 }  // namespace engine

@@ -105,17 +105,16 @@ TEST(NavAgents, TwoArmiesGetThroughEachOtherTheSameWayInEveryRun) {
     }
     const auto march = [&] {
         TestWorld world(OnGround(soldiers));
-        std::vector<Vec3> positions;
-        for (NavAgent* soldier : world.All<NavAgent>()) {
-            positions.push_back(PositionOf(*soldier) * Vec3(1, 1, -1));
-            soldier->SetDestination(positions.back());
-        }
+        const std::vector<NavAgent*> army = world.All<NavAgent>();
+        for (NavAgent* soldier : army) soldier->SetDestination(PositionOf(*soldier) * Vec3(1, 1, -1));
         world.RunFor(14);
-        auto position = positions.begin();
-        for (const NavAgent* soldier : world.All<NavAgent>()) {
-            EXPECT_LT(glm::distance(PositionOf(*soldier), *position), 3);
-            *position++ = PositionOf(*soldier);
+
+        std::vector<Vec3> positions;
+        for (const NavAgent* soldier : army) {
+            EXPECT_LE(soldier->RemainingDistance(), 1);
+            positions.push_back(PositionOf(*soldier));
         }
+        EXPECT_GT(positions.front().z, 5);
         return positions;
     };
     EXPECT_EQ(march(), march());
