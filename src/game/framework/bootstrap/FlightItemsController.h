@@ -27,9 +27,7 @@ public:
 private:
     void OnCreate() override;
 
-    /// Also on first use, which may come before this component's turn to be created.
-    FlightItemsController& MakeLogics();
-
+    // Made on first use, which may come before this component's turn to be created.
     std::unique_ptr<game::UIFlightItemsLogic> _uiFlightItemsLogic;
     std::unique_ptr<game::WorldFlightItemsLogic> _worldFlightItemsLogic;
 };

@@ -9,8 +9,8 @@ struct MapSwitchState;
 /// Loads a map on top of the arena of the quest in progress.
 class MapSwitchManager {
 public:
-    /// From here on the current map is remembered in `state`, which lasts as long as the application.
-    static void Init(MapSwitchState& state);
+    /// From here on the current map is remembered in `mapSwitchState`, which lasts as long as the application.
+    static void Init(MapSwitchState& mapSwitchState);
 
     /// The scene of the last switch that was started.
     static const std::string& MapSwitchName();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -20,7 +18,8 @@ private:
     void OnQuit() override;
 
     static void TrySave();
-    static void Save();
+
+    bool _hasGameBegun = false;
 };
 
 }  // namespace game

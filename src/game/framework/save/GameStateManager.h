@@ -23,8 +23,6 @@ public:
     }
 
 private:
-    friend class SaveUpdater;
-
     static BuildingsState& GetBuildingsState(SaveBuildingType saveBuildingType);
 };
 

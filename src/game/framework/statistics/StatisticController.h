@@ -39,12 +39,12 @@ private:
 
     void CountPlayTime();
     void Tick();
-    bool TryPassNextMark();
-    void OnInventoryChanged(const std::string& itemId, double count);
+    bool HasReachedNextMark() const;
+    static void OnInventoryChanged(const std::string& itemId, double count);
 
     std::size_t _lastSendTimeIndex = 0;
     float _currentOneSecond = 0;
-    double _totalTime = 0;  ///< The saved float is too coarse to add frames to after some days of play.
+    double _unsavedTime = 0;  ///< What the saved float rounds away; after some days of play that is most of a frame.
 };
 
 }  // namespace game

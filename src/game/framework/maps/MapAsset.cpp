@@ -1,0 +1,64 @@
+#include "game/framework/maps/MapAsset.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+void CheckScene(const engine::Asset& asset, const std::string& sceneName, engine::Mistakes& mistakes) {
+    if (engine::Resources::LoadScene(sceneName) == nullptr) {
+        mistakes.Add(asset.Source(), "there is no scene '{}'", sceneName);
+    }
+}
+
+auto FindMap(const std::vector<const MapAsset*>& maps, std::string_view sceneName) {
+    return std::ranges::find_if(maps, [&](const MapAsset* map) { return map != nullptr && map->SceneName == sceneName; });
+}
+
+}  // namespace
+
+void MapAsset::Describe(engine::Fields& fields) {
+    fields.Required("SceneName", SceneName);
+    fields.Optional("WinConditions", WinConditions);
+    fields.Optional("LoseConditions", LoseConditions);
+}
+
+void MapAsset::Check(engine::Mistakes& mistakes) const {
+    CheckScene(*this, SceneName, mistakes);
+}
+
+void MapAssetDB::Describe(engine::Fields& fields) {
+    fields.Required("LoadingSceneName", LoadingSceneName);
+    fields.Required("DefaultSceneName", DefaultSceneName);
+    fields.Optional("StartAssetForNewCycle", StartAssetForNewCycle);
+    fields.Optional("MapAssets", MapAssets);
+}
+
+void MapAssetDB::Check(engine::Mistakes& mistakes) const {
+    CheckScene(*this, LoadingSceneName, mistakes);
+    CheckScene(*this, DefaultSceneName, mistakes);
+}
+
+const MapAsset* MapAssetDB::GetMapAsset(std::string_view sceneName) const {
+    const auto found = FindMap(MapAssets, sceneName);
+    return found != MapAssets.end() ? *found : nullptr;
+}
+
+const MapAsset* MapAssetDB::GetNextMapAsset(std::string_view currentSceneName) const {
+    const MapAsset* next = nullptr;
+    if (const auto current = FindMap(MapAssets, currentSceneName); current != MapAssets.end()) {
+        next = std::next(current) == MapAssets.end() ? StartAssetForNewCycle : *std::next(current);
+    } else if (!MapAssets.empty()) {
+        next = MapAssets.front();
+    }
+    if (next == nullptr) engine::Log::Error("The list of maps has none to follow {}", currentSceneName);
+    return next;
+}
+
+}  // namespace game
