@@ -1,5 +1,6 @@
 #include "engine/content/Registry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -32,6 +33,13 @@ const Registry::Kind* Registry::Find(const std::type_info& type) const {
 
 const Registry::Kind* Registry::FindByExtension(std::string_view extension) const {
     return FindIn(_byExtension, extension);
+}
+
+std::vector<const Registry::Kind*> Registry::All() const {
+    std::vector<const Kind*> kinds;
+    for (const auto& entry : _byName) kinds.push_back(&entry.second);
+    std::ranges::sort(kinds, {}, &Kind::name);
+    return kinds;
 }
 
 }  // namespace engine

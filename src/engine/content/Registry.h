@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/content/Authored.h"
 #include "engine/core/Names.h"
@@ -39,6 +40,9 @@ public:
     const Kind* Find(std::string_view name) const;
     const Kind* Find(const std::type_info& type) const;
     const Kind* FindByExtension(std::string_view extension) const;
+
+    /// The kinds that have a name, in its order.
+    std::vector<const Kind*> All() const;
 
 private:
     void Add(const std::type_info& type, const Kind& kind);

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
-#include "engine/content/Resources.h"
+#include "engine/content/Library.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "game/framework/helpers/Helper.h"

@@ -25,7 +25,7 @@ constexpr int MostDigits = 20;
 
 std::string WithDeviceSeparator(std::string text) {
     const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, platform::Device::Current().DecimalSeparator());
+    if (point != std::string::npos) text[point] = platform::Device::Current().DecimalSeparator();
     return text;
 }
 

@@ -18,8 +18,6 @@ using AnalyticsValue =
 /// The parameters of an event, in order.
 using AnalyticsData = std::vector<std::pair<std::string, AnalyticsValue>>;
 
-std::string ToText(const AnalyticsValue& value);
-
 /// One place that analytics are reported to.
 class IAnalyticProvider {
 public:
