@@ -1,6 +1,8 @@
 #include "engine/canvas/RichText.h"
 
+#include "engine/canvas/Sprite.h"
 #include "engine/canvas/Utf8.h"
+#include "engine/content/Mistakes.h"
 
 namespace engine {
 
@@ -78,6 +80,14 @@ std::string RichText::Plain(std::string_view markup) {
 
 std::vector<RichText::Symbol> RichText::Parse(std::string_view markup) {
     return Parser().Parse(markup);
+}
+
+void RichText::Check(std::string_view markup, const Location& where, Mistakes& mistakes) {
+    for (const Symbol& symbol : Parse(markup)) {
+        if (symbol.character == 0 && Sprite::Named(symbol.spriteName) == nullptr) {
+            mistakes.Add(where, "there is no icon for the inline sprite \"{}\"", symbol.spriteName);
+        }
+    }
 }
 
 }  // namespace engine

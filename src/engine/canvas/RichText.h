@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/Authored.h"
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
     static std::string Plain(std::string_view markup);
 
     static std::vector<Symbol> Parse(std::string_view markup);
+
+    /// Reports every inline sprite of an authored text that the content does not have.
+    static void Check(std::string_view markup, const Location& where, Mistakes& mistakes);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/canvas/RichText.h"
 #include "engine/canvas/TextBlock.h"
 #include "engine/content/Fields.h"
 
@@ -15,6 +16,10 @@ void Text::Describe(Fields& fields) {
     fields.Optional("wrap", _wraps);
     fields.Optional("outline", _outline);
     fields.Optional("outlineColor", _outlineColor);
+}
+
+void Text::Check(Mistakes& mistakes) const {
+    RichText::Check(_text, Source(), mistakes);
 }
 
 void Text::SetText(std::string text) {

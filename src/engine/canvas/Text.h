@@ -15,6 +15,7 @@ struct TextBlock;
 class Text final : public Element {
 public:
     void Describe(Fields& fields) override;
+    void Check(Mistakes& mistakes) const override;
 
     /// As it was set, tags included.
     const std::string& GetText() const { return _text; }

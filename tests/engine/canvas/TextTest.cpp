@@ -2,7 +2,9 @@
 
 #include "engine/canvas/Font.h"
 #include "engine/canvas/RichText.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/TextBlock.h"
+#include "engine/content/Mistakes.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -28,6 +30,15 @@ TEST(RichText, NestsColours) {
     EXPECT_EQ(symbols[1].color, (Color{0, 0, 1, 1}));
     EXPECT_EQ(symbols[2].color, red);
     EXPECT_EQ(symbols[3].color, std::nullopt);
+}
+
+TEST(Text, ReportsAnInlineSpriteThatDoesNotExist) {
+    support::TestWorld world(R"([{name: Price, Text: {text: '<sprite name="coin"><sprite name="Pearl">'}}])", {}, {},
+                             "content");
+    Mistakes mistakes;
+    world.Get<Text>().Check(mistakes);
+
+    EXPECT_THAT(world.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("inline sprite \"Pearl\"")));
 }
 
 TEST(TextBlock, NeverLeavesItsRoom) {
