@@ -27,6 +27,9 @@ public:
     /// Hands the context over and leaves it blank.
     static AdsData TakeAdsData();
 
+    /// The conditions for rewarded offers have been met.
+    static bool AreOffersAllowed() { return Instance().AdsRewardedLogic.IsConditionReady(); }
+
     /// Switches off interstitials and the banner. Rewarded videos stay.
     static bool DisableAds();
     static void SetDisableAds(bool isDisabled);

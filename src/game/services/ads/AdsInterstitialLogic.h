@@ -41,8 +41,9 @@ private:
     void StartCountdown(AdsData ad);
     void TryInterstitialIfPossible(AdsData ad);
     void ShowFakeInterstitial();
-    void InterstitialComplete();
-    void LoadInterstitial();
+    static void InterstitialComplete();
+    static void EndAd();
+    static void LoadInterstitial();
 
     engine::Component& _host;
     bool _isDuringTryShowing = false;

@@ -16,6 +16,7 @@ class FakeRewardedVideoUI;
 class AdsRewardedLogic {
 public:
     static bool IsRewardedVideoReady();
+    static void LoadRewardedAd();
 
     /// The retries run on `host`, which outlives the scenes.
     explicit AdsRewardedLogic(engine::Component& host);
@@ -28,7 +29,6 @@ public:
 
     /// Once the ad service is initialised.
     void InitializeRewardedAds();
-    void LoadRewardedAd();
 
     /// Does nothing when no video is loaded. `onSuccessfully` runs only if the video grants its reward.
     void ActivateWithRewardedVideo(std::function<void()> onSuccessfully, std::string placementName, std::string source,

@@ -17,7 +17,7 @@ public:
 
     void Init();
     void SetContent(std::function<void()> onClose) { _onClose = std::move(onClose); }
-    void Close() { Owner().Destroy(); }
+    void Close();
 
 private:
     engine::Ref<engine::Button> _closeButton;

@@ -17,7 +17,7 @@ public:
 
     void Init();
     void SetContent(std::function<void()> okCallback, std::function<void()> cancelCallBack);
-    void Close() { Owner().Destroy(); }
+    void Close();
 
 private:
     engine::Ref<engine::Button> _okButton;

@@ -16,10 +16,10 @@ class PlayerChecker;
 class RVButton;
 
 /// Drives the button of one rewarded offer: when it shows, what it grants and what it reports.
-class AdsButtonLogic {
+class AdsButtonLogic final : public engine::Tracked {
 public:
-    /// Hides the button at once. `playerChecker` and `canShowButton` may be empty. The button stops taking taps when
-    /// this logic is gone, so the callbacks may point at the logic's owner.
+    /// Hides the button at once. `playerChecker` and `canShowButton` may be empty. A video that outlasts this logic
+    /// grants nothing, so the callbacks may point at the logic's owner.
     void Init(RVButton& adsButton, std::function<void()> onAdsView, engine::Ref<PlayerChecker> playerChecker,
               std::function<bool()> canShowButton, std::string placement, std::string source, std::string itemId,
               double value);
@@ -32,6 +32,7 @@ public:
     void SetIcon(const engine::Sprite* sprite);
     void SetValue(double value);
     void SetItemId(std::string itemId);
+    void SendImpression() const;
 
     /// The offer shows, and its tap works, before the rewarded conditions are ready.
     void IgnoreAdsRewardedCondition();
@@ -45,9 +46,9 @@ public:
 private:
     bool CanShowAdsButton() const;
 
-    engine::Tracked _life;  ///< Tells a video that ends late whether its offer still exists.
     engine::Ref<PlayerChecker> _playerChecker;
     std::function<bool()> _canShowButton;
+    std::function<void()> _onAdsView;
     engine::Ref<RVButton> _adsButton;
     bool _withoutAdsRewardedCondition = false;
     bool _ignoreGameMode = false;

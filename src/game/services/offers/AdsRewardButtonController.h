@@ -58,7 +58,7 @@ private:
     ConditionSubscriber _conditionSubscriber;
     AdsButtonLogic _adsButtonLogic;
     engine::Ref<ProgressRVButton> _adsButton;
-    RewardData* _currentReward = nullptr;  ///< Belongs to one of `_rewards`.
+    std::shared_ptr<RewardData> _currentReward;
 };
 
 }  // namespace game

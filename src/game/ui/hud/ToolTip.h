@@ -20,7 +20,6 @@ public:
 
 private:
     void Rise();
-    engine::Sequence EndAfterLifeTime();
 
     engine::Ref<engine::Text> _text;
     float _distance = 220;

@@ -2,11 +2,14 @@
 
 namespace game {
 
+struct ShopChestData;
+
 /// The saved timing of the shop's free chest.
 class ShopChestManager {
 public:
     /// Reads the cooldown from the settings; the loading scene calls it.
     static void Load();
+    static const ShopChestData& Data();
 
     /// Seconds until the next free opening; 0 or less when it is ready.
     static int GetTimeLeftCooldownChest();

@@ -36,6 +36,8 @@ public:
 
 private:
     void OnModeUpdated(GameMode mode);
+    void SetShown(bool isShown);
+    void ResetScroll();
     void UpdateStatusNotification();
 
     engine::Ref<engine::Button> _closeButton;

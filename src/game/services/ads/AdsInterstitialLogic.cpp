@@ -1,0 +1,178 @@
+#include "game/services/ads/AdsInterstitialLogic.h"
+
+#include <utility>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "game/framework/conditions/ConditionData.h"
+#include "game/framework/core/Facade.h"
+#include "game/framework/core/TimeManager.h"
+#include "game/framework/helpers/ConvertUtil.h"
+#include "game/framework/helpers/Helper.h"
+#include "game/framework/maps/InterstitialAdsTimerUI.h"
+#include "game/framework/startup/LoadingManager.h"
+#include "game/framework/statistics/StatisticController.h"
+#include "game/services/ads/AdsController.h"
+#include "game/services/ads/AdsGate.h"
+#include "game/services/ads/AdsSettingsAsset.h"
+#include "game/services/ads/FakeInterstitialUI.h"
+#include "game/services/analytics/ProxyAnalytics.h"
+#include "game/ui/hud/UIFactory.h"
+#include "platform/Device.h"
+#include "platform/ads/AdService.h"
+
+namespace game {
+
+namespace {
+
+/// Keeps the triggers from starting a second interstitial while the first is coming up.
+constexpr std::int64_t ShowingCooldown = 10;
+
+struct State {
+    bool isDisableTemporarily = false;
+    std::int64_t nextTime = 0;
+};
+
+engine::Global<State> state;
+
+platform::FullScreenAds& Interstitials() {
+    return platform::AdService::Current().Interstitial();
+}
+
+bool IsEditor() {
+    return platform::Device::Current().IsEditor();
+}
+
+bool IsLoaded() {
+    return Interstitials().IsReady(AdsController::InterstitialAdUnitId());
+}
+
+void CountView(const std::string& place) {
+    StatisticState& statistics = Facade::State().StatisticState;
+    const std::int64_t now = TimeManager::Timestamp();
+    const std::int64_t time = Helper::GetAdsDeltaLastTime(statistics.LastInterstitialShowTime, now);
+    statistics.InterstitialAdsCounter = ConvertUtil::SaturatingAdd(statistics.InterstitialAdsCounter, 1);
+    StatisticController::Instance().SetInterstitialViewedProperty();
+    ProxyAnalytics::InterstitialComplete(place, time);
+    statistics.LastInterstitialShowTime = now;
+}
+
+}  // namespace
+
+bool AdsInterstitialLogic::IsInterstitialPossible() {
+    const GameState& saved = Facade::State();
+    if (AdsController::DisableAds()) return RefuseAd("IsInterstitialPossible AdsDisabled");
+    if (IsDisableTemporarily()) return false;
+    if (saved.GeneralState.IsInterstitialAdsDisabled) {
+        return RefuseAd("IsInterstitialPossible IsInterstitialAdsDisabled");
+    }
+    if (UIFactory::IsAwake() && UIFactory::Instance().IsWindowShown()) return RefuseAd("IsWindowShown");
+
+    const AdsSettingsAsset& settings = AdsController::Settings();
+    const auto leastPlayTime = static_cast<float>(settings.StartCooldownInterstitialAdsFirstTime);
+    return (IsEditor() || IsLoaded()) && ConditionExtensions::IsAllCompleted(settings.ConditionsInterstitialAds) &&
+           saved.StatisticState.TotalTimeInGameInSeconds >= leastPlayTime && TimeManager::Timestamp() > NextTime();
+}
+
+std::int64_t AdsInterstitialLogic::NextTime() {
+    return state->nextTime;
+}
+
+void AdsInterstitialLogic::ResetInterstitialTime(std::int64_t addSeconds) {
+    if (addSeconds == DefaultCooldown) addSeconds = AdsController::Settings().InterstitialAdsReloadTime;
+    state->nextTime = ConvertUtil::SaturatingAdd(TimeManager::Timestamp(), addSeconds);
+    if (addSeconds > 0) engine::Log::Info("Interstitial cooldown sec left:{}", addSeconds);
+}
+
+bool AdsInterstitialLogic::IsDisableTemporarily() {
+    return state->isDisableTemporarily;
+}
+
+void AdsInterstitialLogic::SetIsDisableTemporarily(bool isDisabled) {
+    state->isDisableTemporarily = isDisabled;
+}
+
+AdsInterstitialLogic::AdsInterstitialLogic(engine::Component& host) : _host(host), _retry(host, LoadInterstitial) {}
+
+void AdsInterstitialLogic::InitializeInterstitialAds() {
+    platform::FullScreenAds& ads = Interstitials();
+    _notices += ads.OnLoaded.Subscribe([this](const std::string& adUnitId) {
+        engine::Log::Info("Interstitial loaded: {}", adUnitId);
+        _retry.OnLoaded();
+    });
+    _notices += ads.OnLoadFailed.Subscribe([this](int errorCode) {
+        engine::Log::Info("Interstitial failed to load with error code: {}", errorCode);
+        _retry.OnLoadFailed();
+    });
+    _notices += ads.OnDisplayFailed.Subscribe([](int errorCode) {
+        engine::Log::Info("Interstitial failed to display with error code: {}", errorCode);
+        EndAd();
+    });
+    _notices += ads.OnHidden.Subscribe([] {
+        engine::Log::Info("OnInterstitialDismissedEvent");
+        LoadingManager::ResumeGame();
+        InterstitialComplete();
+    });
+    _notices += ads.OnRevenuePaid.Subscribe([](double revenue) {
+        if (revenue > 0) Facade::State().StatisticState.AdsInterstitialRevenue += revenue;
+        engine::Log::Info("Interstitial revenue paid");
+    });
+    LoadInterstitial();
+}
+
+void AdsInterstitialLogic::ShowInterstitialIfPossible(std::function<void()> onSuccessfully, std::string place,
+                                                      bool isForce) {
+    if (_isDuringTryShowing || !IsInterstitialPossible()) return;
+    AdsData ad{.Place = std::move(place), .OnSuccessfully = std::move(onSuccessfully)};
+    isForce ? TryInterstitialIfPossible(std::move(ad)) : StartCountdown(std::move(ad));
+}
+
+void AdsInterstitialLogic::StartCountdown(AdsData ad) {
+    const float delay = AdsController::Settings().DelayInterstitialAdsAfterCall;
+    _isDuringTryShowing = true;
+    _host.CallAfter(delay, [this, ad = std::move(ad)] {
+        _isDuringTryShowing = false;
+        if (InterstitialAdsTimerUI::IsAwake()) InterstitialAdsTimerUI::Instance().Hide();
+        TryInterstitialIfPossible(ad);
+    });
+    InterstitialAdsTimerUI::Instance().Show(delay);
+}
+
+void AdsInterstitialLogic::TryInterstitialIfPossible(AdsData ad) {
+    if (!IsInterstitialPossible()) return;
+    ResetInterstitialTime(ShowingCooldown);
+    AdsController::SetAdsData(std::move(ad));
+
+    if (IsEditor()) return ShowFakeInterstitial();
+    if (!IsLoaded()) return engine::Log::Info("Interstitial is not ready");
+    Interstitials().Show(AdsController::InterstitialAdUnitId());
+    LoadingManager::StopGame();
+}
+
+void AdsInterstitialLogic::ShowFakeInterstitial() {
+    if (_fakeWindow) return;
+    _fakeWindow = UIFactory::Instance().CreateFakeInterstitialWindow();
+    if (_fakeWindow) _fakeWindow->SetContent(InterstitialComplete);
+}
+
+void AdsInterstitialLogic::InterstitialComplete() {
+    const AdsData ad = AdsController::TakeAdsData();
+    ResetInterstitialTime();
+    if (ad.OnSuccessfully) ad.OnSuccessfully();
+    CountView(ad.Place);
+    EndAd();
+}
+
+void AdsInterstitialLogic::EndAd() {
+    AdsController::GetAdsData().Clear();
+    LoadInterstitial();
+    LoadingManager::ResumeGame();
+}
+
+void AdsInterstitialLogic::LoadInterstitial() {
+    if (AdsController::DisableAds()) return;
+    engine::Log::Info("Interstitial start loading:{}", AdsController::InterstitialAdUnitId());
+    Interstitials().Load(AdsController::InterstitialAdUnitId());
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/ui/floating/ResourceCounter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/content/Fields.h"
+#include "game/economy/items/ItemInstance.h"
+#include "game/framework/helpers/Helper.h"
+#include "game/ui/views/RewardItemCell.h"
+#include "game/ui/views/ScreenPoint.h"
+
+namespace game {
+
+void ResourceCounter::Describe(engine::Fields& fields) {
+    fields.Required("_canvasGroup", _canvasGroup);
+    fields.Optional("_itemCells", _itemCells);
+    fields.Optional("_startYPos", _startYPos);
+    fields.Optional("_timeShowCounter", _timeShowCounter);
+    fields.Optional("_maxNumberCounters", _maxNumberCounters);
+    fields.Required("_parent", _parent);
+    fields.Optional("_changeAlphaTime", _changeAlphaTime);
+    fields.Optional("_moveYTime", _moveYTime);
+    fields.Optional("_resetTime", _resetTime);
+}
+
+void ResourceCounter::Init(engine::Ref<engine::Transform> point) {
+    _point = point;
+    HideText();
+}
+
+void ResourceCounter::UpdateCounter(const ItemInstance& item, bool isClear) {
+    for (const engine::TaskHandle& sequence : _sequences) sequence.Stop();
+    _sequences.clear();
+    _isReset = false;
+    _curTime = 0;
+
+    AddToLine(item, isClear);
+    RedrawCells();
+
+    Animate(_changeAlphaTime, [this](float fraction) { _canvasGroup->SetAlpha(FadeShare(fraction)); });
+    Animate(_moveYTime, [this](float fraction) {
+        GetTransform().SetLocalPosition({0, _startYPos * (1 - Helper::GetLerpDelta(fraction, 0, _moveYTime)), 0});
+    });
+}
+
+void ResourceCounter::HideText() {
+    _canvasGroup->SetAlpha(0);
+}
+
+void ResourceCounter::OnFrame(float deltaTime) {
+    if (_curTime < _timeShowCounter) {
+        _curTime += deltaTime;
+    } else if (!std::exchange(_isReset, true)) {
+        Animate(_resetTime, [this](float fraction) { _canvasGroup->SetAlpha(1 - FadeShare(fraction)); });
+    }
+    for (ResourceCounterData& line : _itemCounterDatas) line.timeVisibility -= deltaTime;
+}
+
+void ResourceCounter::OnAfterFrame(float /*deltaTime*/) {
+    if (_point) _parent->SetPosition(ScreenPointOf(_point->Position()));
+}
+
+void ResourceCounter::AddToLine(const ItemInstance& item, bool isClear) {
+    auto& lines = _itemCounterDatas;
+    std::erase_if(lines, [](const ResourceCounterData& line) { return line.timeVisibility <= 0; });
+
+    double sum = item.Count;
+    const auto known = std::ranges::find(lines, item.ItemAsset, &ResourceCounterData::itemAsset);
+    if (known != lines.end()) {
+        if (!isClear) sum += known->value;
+        lines.erase(known);
+    }
+    if (!lines.empty() && std::ssize(lines) >= _maxNumberCounters) lines.erase(lines.begin());
+    lines.push_back({item.ItemAsset, sum, _timeShowCounter});
+}
+
+void ResourceCounter::RedrawCells() {
+    for (std::size_t index = 0; index < _itemCells.size(); ++index) {
+        RewardItemCell& cell = *_itemCells[index];
+        if (index >= _itemCounterDatas.size()) {
+            cell.Hide();
+            continue;
+        }
+        const ResourceCounterData& line = _itemCounterDatas[index];
+        cell.Init(line.itemAsset, std::floor(line.value), "+", "");
+        cell.Show();
+    }
+}
+
+void ResourceCounter::Animate(float seconds, std::function<void(float)> step) {
+    _sequences.push_back(StartSequence(Helper::Crt(seconds, std::move(step))));
+}
+
+/// A fade is over well before its sequence is: `_changeAlphaTime` also serves as the fraction at which it is complete.
+float ResourceCounter::FadeShare(float fraction) const {
+    return _changeAlphaTime > 0 ? engine::Clamp01(fraction / _changeAlphaTime) : 1;
+}
+
+}  // namespace game

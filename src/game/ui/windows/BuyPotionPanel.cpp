@@ -1,0 +1,45 @@
+#include "game/ui/windows/BuyPotionPanel.h"
+
+#include "engine/content/Fields.h"
+#include "game/economy/items/InventoryManager.h"
+#include "game/economy/places/BuyManager.h"
+#include "game/match/buffs/PlayerBuff.h"
+#include "game/match/modes/GameModeManager.h"
+#include "game/ui/windows/BuyPotionItemUI.h"
+
+namespace game {
+
+void BuyPotionPanel::Describe(engine::Fields& fields) {
+    fields.Required("_prefab", _prefab);
+    fields.Required("_parent", _parent);
+    fields.Optional("_buffAssets", _buffAssets);
+}
+
+void BuyPotionPanel::OnCreate() {
+    for (const PlayerBuffAsset* asset : _buffAssets) {
+        if (asset == nullptr) continue;
+        BuyPotionItemUI& item = _prefab.Place({.parent = _parent});
+        item.SetContent(*asset);
+        _items.emplace_back(item);
+    }
+
+    Listen(BuyManager::OnBuyPlayerBuff, [this](const auto&...) { UpdateItems(); });
+    Listen(InventoryManager::OnInventoryChanged, [this](const auto&...) { UpdatePrices(); });
+    Listen(PlayerBuff::OnEnded, [this] { UpdateItems(); });
+    Listen(GameModeManager::OnModeUpdated, [this](GameMode mode) {
+        if (mode == GameMode::Bar) UpdateItems();
+    });
+
+    _isInit = true;
+    OnInit.Raise();
+}
+
+void BuyPotionPanel::UpdateItems() {
+    for (const auto& item : _items) item->UpdateView();
+}
+
+void BuyPotionPanel::UpdatePrices() {
+    for (const auto& item : _items) item->UpdatePrice();
+}
+
+}  // namespace game
