@@ -1,11 +1,13 @@
 #include "app/Content.h"
 
 #include "game/Register.h"
+#include "platform/RegisterPlatform.h"
 
 namespace app {
 
 engine::Registry MakeRegistry() {
     engine::Registry registry;
+    platform::RegisterPlatform(registry);
     game::RegisterFramework(registry);
     game::RegisterCombat(registry);
     game::RegisterEconomy(registry);

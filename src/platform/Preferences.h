@@ -32,7 +32,6 @@ public:
     [[nodiscard]] std::optional<std::string> Save() const;
 
 private:
-    void Read();
     void SetAside(std::string_view reason);
 
     std::string _file;
