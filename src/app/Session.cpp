@@ -5,7 +5,6 @@
 
 #include "app/Content.h"
 #include "engine/scene/World.h"
-#include "game/framework/maps/MapAssetDB.h"
 #include "game/framework/maps/MapAssetManager.h"
 #include "game/framework/startup/LoadingManager.h"
 

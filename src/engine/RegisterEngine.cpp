@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -49,6 +50,8 @@ void RegisterEngine(Registry& registry) {
     registry.Add<ModelRenderer>();
     registry.Add<ParticleEffect>();
     registry.Add<Tint>();
+    registry.Add<AudioSource>();
+    registry.AddFiles<Sound>(".wav");
 
     registry.Add<Button>();
     registry.Add<Canvas>();

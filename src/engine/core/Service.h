@@ -15,6 +15,8 @@ public:
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
+    static bool Exists() { return _current != nullptr; }
+
     static T& Current() {
         if (_current == nullptr) ThrowMissingService(ClassNameOf<T>());
         return static_cast<T&>(*_current);
