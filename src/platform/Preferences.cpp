@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 /// An open file or directory whose every failure throws.
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : _path(path), _descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+    Descriptor(const fs::path& path, int flags)
+        : _path(path), _descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {
         Require(_descriptor >= 0);
     }
     Descriptor(const Descriptor&) = delete;
@@ -99,8 +100,9 @@ void Preferences::SetAside(std::string_view reason) {
 
     fs::rename(_file, aside, failure);
     _isFileInTheWay = static_cast<bool>(failure);
-    engine::Log::Error("{} cannot be read ({}); {}", _file, reason,
-                       _isFileInTheWay ? "it cannot be moved either, so nothing will be saved" : "it is kept as " + aside);
+    engine::Log::Error(
+        "{} cannot be read ({}); {}", _file, reason,
+        _isFileInTheWay ? "it cannot be moved either, so nothing will be saved" : "it is kept as " + aside);
 }
 
 std::optional<std::string> Preferences::Get(std::string_view key) const {

@@ -108,7 +108,8 @@ void TreeBuilder::ApplyComponent(Object& object, const Node& entry) {
     if (component == nullptr) return _library.GetMistakes().Add(entry.location, "unknown component {}", entry.key);
 
     const std::type_info& type = typeid(*component);
-    const auto existing = std::ranges::find_if(object.Components(), [&](const auto& each) { return typeid(*each) == type; });
+    const auto existing =
+        std::ranges::find_if(object.Components(), [&](const auto& each) { return typeid(*each) == type; });
     if (existing != object.Components().end()) {
         component = existing->get();
     } else {
@@ -149,7 +150,8 @@ Tree TreeBuilder::Finish() {
 
         const auto missing = _tree.missingFields.find(component);
         if (missing == _tree.missingFields.end()) continue;
-        std::erase_if(missing->second, [given = node](std::string_view field) { return given->Find(field) != nullptr; });
+        std::erase_if(missing->second,
+                      [given = node](std::string_view field) { return given->Find(field) != nullptr; });
         if (missing->second.empty()) _tree.missingFields.erase(missing);
     }
     return std::move(_tree);

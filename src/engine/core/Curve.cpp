@@ -11,15 +11,24 @@ namespace {
 
 float Eased(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return glm::quadraticEaseIn(t);
-        case Ease::OutQuad: return glm::quadraticEaseOut(t);
-        case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
-        case Ease::InOutSine: return glm::sineEaseInOut(t);
-        case Ease::InBack: return glm::backEaseIn(t);
-        case Ease::OutBack: return glm::backEaseOut(t);
-        case Ease::OutBounce: return glm::bounceEaseOut(t);
-        case Ease::OutElastic: return glm::elasticEaseOut(t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return glm::quadraticEaseIn(t);
+        case Ease::OutQuad:
+            return glm::quadraticEaseOut(t);
+        case Ease::InOutQuad:
+            return glm::quadraticEaseInOut(t);
+        case Ease::InOutSine:
+            return glm::sineEaseInOut(t);
+        case Ease::InBack:
+            return glm::backEaseIn(t);
+        case Ease::OutBack:
+            return glm::backEaseOut(t);
+        case Ease::OutBounce:
+            return glm::bounceEaseOut(t);
+        case Ease::OutElastic:
+            return glm::elasticEaseOut(t);
     }
     return t;
 }

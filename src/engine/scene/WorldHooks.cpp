@@ -73,7 +73,8 @@ void World::Run(HookList& list, float deltaTime) {
         Guarded(component.Owner(), [&] { (component.*list.hook)(deltaTime); });
         isAnyIdle |= (component._hooks & list.flag) == 0;
     }
-    if (isAnyIdle) std::erase_if(list.components, [&](const Component* each) { return (each->_hooks & list.flag) == 0; });
+    if (isAnyIdle)
+        std::erase_if(list.components, [&](const Component* each) { return (each->_hooks & list.flag) == 0; });
 }
 
 void World::NotifyOverlapBegin(Object& object, Collider& other) {

@@ -10,7 +10,8 @@ using engine::Log;
 template <class Parameters>
 std::string EventText(const std::string& name, const Parameters& parameters) {
     std::string list;
-    for (const auto& [key, value] : parameters) list += fmt::format("{}{}: {}", list.empty() ? "" : ", ", key, ToText(value));
+    for (const auto& [key, value] : parameters)
+        list += fmt::format("{}{}: {}", list.empty() ? "" : ", ", key, ToText(value));
     return fmt::format("{} {{{}}}", name, list);
 }
 

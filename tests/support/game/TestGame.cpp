@@ -69,7 +69,8 @@ void TestGame::ReloadMap() {
 
 void TestGame::AwaitMap() {
     bool isLoaded = false;
-    const engine::Subscription watch = engine::World::Current().OnSceneLoaded.Subscribe([&](auto&) { isLoaded = true; });
+    const engine::Subscription watch =
+        engine::World::Current().OnSceneLoaded.Subscribe([&](auto&) { isLoaded = true; });
     Require(RunUntil([&] { return isLoaded; }, Patience), "no map was loaded");
     _fingerOrigin.reset();
 }

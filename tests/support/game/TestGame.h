@@ -30,7 +30,8 @@ struct GameSetup {
     /// Changes to the core, by path: `{Hero: {PlayerMove: {StartSpeed: 5}}}`.
     std::string overrides = "{}";
 
-    /// Whole files, by resource path. "Scenes/TestArena", "QuestAssets/Test" and "QuestAssets/QuestsAsset" are the bed's.
+    /// Whole files, by resource path. "Scenes/TestArena", "QuestAssets/Test" and "QuestAssets/QuestsAsset" are the
+    /// bed's.
     Content content{};
 
     /// Top-level keys that replace those of a shipped file: `{{"GeneralSettings", "DieTime: 1\nCoinsPerHp: 2"}}`.
@@ -89,7 +90,8 @@ public:
     std::string StoredSave() const;
     std::string PreferencesFile() const { return _directory.Path() + "/preferences.json"; }
 
-    /// The analytics events whose line begins with `start`, oldest first: "Object purchased {object id: Vat, cost: 20}".
+    /// The analytics events whose line begins with `start`, oldest first: "Object purchased {object id: Vat, cost:
+    /// 20}".
     std::vector<std::string> Events(std::string_view start) const;
 
     game::Player& Hero() const;
