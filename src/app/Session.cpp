@@ -11,7 +11,9 @@
 namespace app {
 
 Session::Session(const engine::Application::Options& options, std::string preferencesFile)
-    : _preferences(std::move(preferencesFile)), _application(options, MakeRegistry()) {
+    : _preferences(std::move(preferencesFile)), _application(options, MakeRegistry()) {}
+
+void Session::Start() {
     const game::MapAssetDB* maps = game::MapAssetManager::MapAssetDB();
     if (maps == nullptr) throw std::runtime_error("the content has no list of maps, so there is no scene to start in");
 

@@ -17,6 +17,9 @@ class Session {
 public:
     Session(const engine::Application::Options& options, std::string preferencesFile);
 
+    /// Runs the start-up hook and loads the loading scene. Throws when the content has no such scene.
+    void Start();
+
     void RunFrame(float realSeconds);
 
     void NotifyFocus(bool hasFocus);

@@ -43,6 +43,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<AnimationClip>();
     registry.Add<Animator>();
     registry.Add<AnimatorController>();
+
     registry.Add<Camera>();
     registry.Add<Daylight>();
     registry.Add<MeshHolder>();
@@ -50,6 +51,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<ModelRenderer>();
     registry.Add<ParticleEffect>();
     registry.Add<Tint>();
+
     registry.Add<AudioSource>();
     registry.AddFiles<Sound>(".wav");
 

@@ -44,6 +44,7 @@ TestGame::TestGame(GameSetup setup) : _setup(std::move(setup)) {
 void TestGame::Start(double wallClock) {
     const engine::Application::Options options{app::ContentDirectory(), ContentFor(_setup), _setup.seed++, wallClock};
     _session = std::make_unique<app::Session>(options, PreferencesFile());
+    _session->Start();
     _fingerOrigin.reset();
     if (_setup.staysInLoading) return;
 
