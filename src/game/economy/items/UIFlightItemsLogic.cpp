@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -37,7 +38,8 @@ void UIFlightItemsLogic::Launch(const ItemAsset& itemAsset, engine::Vec3 from, e
     };
     const engine::Vec2 direction = engine::Random::InsideUnitCircle();
     const engine::Vec3 offset(Scatter(direction.x), Scatter(direction.y), 0);
-    engine::TweenMove(icon, from + offset, _data.TimeScatterSprites, {.onComplete = flyToHud});
+    engine::TweenMove(icon, from + offset * engine::Canvas::ScreenScale(), _data.TimeScatterSprites,
+                      {.onComplete = flyToHud});
 }
 
 float UIFlightItemsLogic::Scatter(float share) const {

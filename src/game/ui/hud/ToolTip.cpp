@@ -1,5 +1,6 @@
 #include "game/ui/hud/ToolTip.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Tween.h"
@@ -32,7 +33,7 @@ void ToolTip::Show(const std::string& text, engine::Vec3 startPosition) {
 void ToolTip::Rise() {
     const auto moveUp = [this](float distance) { GetTransform().SetPosition(_startPosition + engine::Up * distance); };
     engine::CancelTweens(Owner());
-    engine::TweenValue(Owner(), 0, _distance, _lifeTime, moveUp,
+    engine::TweenValue(Owner(), 0, _distance * engine::Canvas::ScreenScale(), _lifeTime, moveUp,
                        {.curve = _moveCurve, .clock = engine::Clock::Unscaled});
 }
 
