@@ -17,7 +17,9 @@ void Animator::SetController(const AnimatorController* controller) {
     if (controller == _controller) return;
     if (_playback) _playback->Stop();
     _playback.reset();
+    ShowExtras(false);
     _controller = controller;
+    ShowExtras(true);
 }
 
 void Animator::Play(std::string_view state) {
@@ -71,6 +73,13 @@ void Animator::OnSwitchedOff() {
 const std::shared_ptr<Playback>& Animator::GetPlayback() const {
     if (!_playback) _playback = std::make_shared<Playback>(Owner(), _controller);
     return _playback;
+}
+
+void Animator::ShowExtras(bool isShown) {
+    if (_controller == nullptr) return;
+    for (const std::string& name : _controller->Shows()) {
+        if (Object* extra = FindJoint(Owner(), name)) extra->SetActive(isShown);
+    }
 }
 
 void Animator::Start(std::string_view state, bool isRestart) {

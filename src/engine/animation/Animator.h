@@ -46,10 +46,12 @@ private:
     friend class Animation;
 
     int ExecutionOrder() const override { return EngineOrder; }
+    void OnCreate() override { ShowExtras(true); }
     void OnSwitchedOn() override;
     void OnSwitchedOff() override;
 
     const std::shared_ptr<Playback>& GetPlayback() const;
+    void ShowExtras(bool isShown);
     void Start(std::string_view state, bool isRestart);
 
     const AnimatorController* _controller = nullptr;

@@ -32,6 +32,7 @@ void AnimatorState::Describe(Fields& fields) {
 void AnimatorController::Describe(Fields& fields) {
     fields.Required("states", _states);
     fields.Optional("overlay", _overlay);
+    fields.Optional("shows", _shows);
 }
 
 void AnimatorController::Check(Mistakes& mistakes) const {

@@ -36,6 +36,9 @@ public:
     const Layer& States() const { return _states; }
     const Layer& Overlay() const { return _overlay; }
 
+    /// The names of objects below the animator that are switched on while it has this controller.
+    const std::vector<std::string>& Shows() const { return _shows; }
+
     /// In either layer; null when there is none.
     const AnimatorState* FindState(std::string_view name) const;
 
@@ -51,6 +54,7 @@ public:
 private:
     Layer _states;
     Layer _overlay;
+    std::vector<std::string> _shows;
 };
 
 }  // namespace engine

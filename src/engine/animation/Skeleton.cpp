@@ -7,14 +7,6 @@ namespace engine {
 
 namespace {
 
-Object* FindBelow(const Object& parent, const std::string& name) {
-    for (const auto& child : parent.Children()) {
-        if (child->Name() == name) return child.get();
-        if (Object* found = FindBelow(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 JointPose Blend(JointPose from, const JointPose& to, float weight) {
     // Angles go the short way, so that a joint which has spun round does not unwind.
     for (int axis = 0; axis < 3; ++axis) {
@@ -30,10 +22,19 @@ JointPose Blend(JointPose from, const JointPose& to, float weight) {
 
 }  // namespace
 
+Object* FindJoint(Object& root, std::string_view name) {
+    if (name == ".") return &root;
+    for (const auto& child : root.Children()) {
+        if (child->Name() == name) return child.get();
+        if (Object* found = FindJoint(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 Skeleton::Skeleton(Object& root, const std::vector<const AnimationClip*>& clips) {
     for (const AnimationClip* clip : clips) {
         for (const auto& [name, motion] : clip->joints) {
-            Object* object = name == "." ? &root : FindBelow(root, name);
+            Object* object = FindJoint(root, name);
             if (object != nullptr) JointOf(object->GetTransform()).motions.emplace_back(clip, &motion);
         }
     }

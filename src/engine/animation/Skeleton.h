@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,9 @@ class AnimationClip;
 class Object;
 class Transform;
 
+/// The first object of a name below `root`, or `root` itself for "."; null when there is none.
+Object* FindJoint(Object& root, std::string_view name);
+
 /// The transforms that a controller's clips move, their rest poses, and the blending from one clip into the next.
 class Skeleton {
 public:
@@ -21,8 +25,7 @@ public:
         float time;
     };
 
-    /// A joint is the first object of its name below `root`, or `root` itself for ".". A clip may name joints that this
-    /// figure does not have.
+    /// A clip may name joints that this figure does not have.
     Skeleton(Object& root, const std::vector<const AnimationClip*>& clips);
 
     /// From here on, the joints that the clip moves blend from how they are shown now.

@@ -41,7 +41,7 @@ states:
 overlay:
   Rest: {}
   Swing: {clip: Swing, while: IsAttack})"},
-    {"Statue", "{kind: AnimatorController, states: {Still: {}}}"}};
+    {"Statue", "{kind: AnimatorController, states: {Still: {}}, shows: [Cape]}"}};
 
 class AnimatorTest : public testing::Test {
 protected:
@@ -49,7 +49,7 @@ protected:
 
     support::TestWorld world{R"([
         {name: Figure, Animator: {controller: Fighter, cullRadius: 1}, Listener: {}, children: [
-            {name: Leg, position: [5, 0, 0], scale: 3}, {name: Body, children: [{name: Arm}]}]},
+            {name: Leg, position: [5, 0, 0], scale: 3}, {name: Body, children: [{name: Arm}, {name: Cape, active: false}]}]},
         {name: Eye, active: false, position: [0, 0, 20], Camera: {}}])",
                              Controllers, support::RegistryOf<Listener>()};
     Animator& animator = world.Get<Animator>();
@@ -128,6 +128,7 @@ TEST_F(AnimatorTest, AReceiverThatLeavesTheStateOrSwapsTheControllerHearsNoMore)
         EXPECT_EQ(Local("Figure/Body/Arm").z, 0);
     }
     EXPECT_EQ(animator.CurrentState(), "Still");
+    EXPECT_TRUE(world.At("Figure/Body/Cape").IsActive());
 }
 
 TEST_F(AnimatorTest, TheOverlaySwingsTheArmWhileTheLegsRunUntilItsBoolIsCleared) {

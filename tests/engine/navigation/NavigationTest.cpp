@@ -99,9 +99,9 @@ TEST(NavAgents, OnlyTheLessImportantOfTwoThatOverlapGivesWay) {
 TEST(NavAgents, TwoArmiesGetThroughEachOtherTheSameWayInEveryRun) {
     std::string soldiers = "{name: Rock, SphereCollider: {radius: 1.5}}";
     for (int index = 0; index < 60; ++index) {
-        soldiers +=
-            fmt::format(", {{name: Soldier, position: [{}, 0, {}], NavAgent: {{priority: {}, {}}}}}",
-                        index / 2 % 10 - 5, (index % 2 * 2 - 1) * (8 + index / 20), index % 48, "stoppingDistance: 1");
+        soldiers += fmt::format(", {{name: Soldier, position: [{}, 0, {}], NavAgent: {{priority: {}, {}}}}}",
+                                index / 2 % 10 * 2 - 9, (index % 2 * 2 - 1) * (8 + index / 20 * 2), index % 48,
+                                "stoppingDistance: 1");
     }
     const auto march = [&] {
         TestWorld world(OnGround(soldiers));
