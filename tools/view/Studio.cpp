@@ -49,6 +49,9 @@ constexpr float PortraitPitch = 38;
 /// Figures face away from the camera, so they are turned round for a portrait.
 constexpr float FigureTurn = 205;
 
+/// Half the side of the space in which a subject without models is shown.
+constexpr float EffectRoom = 2;
+
 /// A subject this wide brings its own ground.
 constexpr float Landscape = 20;
 
@@ -141,11 +144,7 @@ engine::Extent Studio::SubjectExtent() const {
         if (mesh == nullptr || !renderer->Owner().IsActive()) continue;
         for (const Vec3& vertex : mesh->Vertices()) extent.Add(renderer->GetTransform().ToWorld(vertex));
     }
-    if (!extent.IsEmpty()) return extent;
-
-    for (const auto* effect : _subject->FindAllInChildren<engine::ParticleEffect>()) {
-        for (const float side : {-0.4f, 0.4f}) extent.Add(effect->GetTransform().ToWorld(Vec3(side * effect->Reach())));
-    }
+    if (extent.IsEmpty()) return {Vec3(-EffectRoom), Vec3(EffectRoom)};
     return extent;
 }
 

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Names.h"
 #include "engine/render/Renderer.h"
 #include "platform/window/Window.h"
 #include "view/Studio.h"
@@ -45,16 +46,16 @@ Picture ContactSheet(const std::vector<Picture>& cells) {
     return sheet;
 }
 
-void PrintTiming(engine::Renderer& renderer, int frames) {
+void PrintTiming(engine::Renderer& renderer, engine::Edges edges, int frames) {
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        renderer.Draw();
+        renderer.Draw(edges);
         renderer.Finish();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    fmt::print("  {:.1f} ms a frame (median), {:.1f} ms at best\n", times[times.size() / 2], times.front());
+    fmt::print("  {} edges: {:.1f} ms a frame (median), {:.1f} ms at best\n", engine::NameOf(edges), times[times.size() / 2], times.front());
 }
 
 void Draw(const Arguments& arguments) {
@@ -81,7 +82,10 @@ void Draw(const Arguments& arguments) {
             cells.push_back(window.Capture());
         }
         fmt::print("{}: {} triangles drawn\n", name, window.GetRenderer().TriangleCount());
-        if (arguments.timedFrames > 0) PrintTiming(window.GetRenderer(), arguments.timedFrames);
+        if (arguments.timedFrames <= 0) continue;
+        for (const engine::Edges edges : {engine::Edges::Smooth, engine::Edges::Jagged}) {
+            PrintTiming(window.GetRenderer(), edges, arguments.timedFrames);
+        }
     }
     ContactSheet(cells).SavePng(arguments.output);
 }

@@ -83,6 +83,7 @@ void ModelPart::Describe(Fields& fields) {
     fields.Optional("arc", arc);
     fields.Optional("outline", outline);
     fields.Optional("rounding", rounding);
+    fields.Optional("hollow", hollow);
     fields.Optional("faceted", isFaceted);
     fields.Optional("stand", isStanding);
     fields.Optional("seed", seed);

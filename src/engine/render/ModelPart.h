@@ -66,6 +66,7 @@ struct ModelPart {
     float arc = 360;
     std::vector<Vec2> outline;
     int rounding = 0;
+    float hollow = 0;  ///< The share of the outline that is cut out of its middle.
     bool isFaceted = false;
     bool isStanding = false;  ///< `at` is the middle of its underside, not its centre.
     int seed = 0;

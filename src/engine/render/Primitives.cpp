@@ -194,10 +194,17 @@ Hull Prism(const ModelPart& part) {
         return loop;
     };
     const float half = part.size.y / 2;
-    const std::vector<Loop> loops = Tapered(
+    std::vector<Loop> loops = Tapered(
         {loopAt(-half, part.bevel), loopAt(std::max(half - part.bevel, -half), part.bevel), loopAt(half, 0)}, part);
     Hull hull;
-    hull.AddSolid(loops);
+    if (part.hollow <= 0) {
+        hull.AddSolid(loops);
+        return hull;
+    }
+    Loop hole = loops.back();
+    for (Vec3& point : hole) point *= Vec3(part.hollow, 1, part.hollow);
+    loops.push_back(std::move(hole));
+    hull.AddWalls(loops);
     return hull;
 }
 

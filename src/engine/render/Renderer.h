@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/render/EdgeGovernor.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ public:
     Renderer();
     ~Renderer();
 
-    void Draw();
+    void Draw(Edges edges = Edges::Smooth);
 
     /// What was drawn last.
     Picture ReadBack() const;

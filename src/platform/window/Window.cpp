@@ -1,6 +1,7 @@
 #include "platform/window/Window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -17,7 +18,6 @@ namespace platform {
 namespace {
 
 constexpr int SmallestSide = 200;
-constexpr int EdgeSamples = 4;
 
 /// A window takes at most this share of the desktop's height at first.
 constexpr float TallestShare = 0.94f;
@@ -53,15 +53,13 @@ float ShareThatFits(const Window::Options& options) {
     return TallestShare * static_cast<float>(desktop.h) / static_cast<float>(options.height);
 }
 
-SDL_Window* Open(const Window::Options& options, int samples) {
+SDL_Window* Open(const Window::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     const engine::Vec2 size = engine::Vec2(options.width, options.height) * ShareThatFits(options);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -90,12 +88,9 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
 
 struct Window::Surface {
     explicit Surface(const Options& options) : video(options.isOffscreen) {
-        for (const int samples : {EdgeSamples, 0}) {
-            window.reset(Open(options, samples));
-            if (window) context.reset(SDL_GL_CreateContext(window.get()));
-            if (context) return;
-        }
-        Fail("OpenGL ES 3 is not available");
+        window.reset(Open(options));
+        if (window) context.reset(SDL_GL_CreateContext(window.get()));
+        if (!context) Fail("OpenGL ES 3 is not available");
     }
 
     Video video;
@@ -135,7 +130,10 @@ std::vector<WindowNotice> Window::PumpEvents() {
 
 void Window::Present() {
     FollowSize();
-    _renderer->Draw();
+    const auto start = std::chrono::steady_clock::now();
+    _renderer->Draw(_edgeGovernor.Current());
+    _renderer->Finish();
+    _edgeGovernor.Note(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
     SDL_GL_SwapWindow(_surface->window.get());
 }
 

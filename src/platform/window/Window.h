@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/EdgeGovernor.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 
@@ -36,7 +37,7 @@ public:
     /// Draws the frame and shows it.
     void Present();
 
-    /// Draws the frame and returns it instead.
+    /// Draws the frame, always with smooth edges, and returns it instead.
     engine::Picture Capture();
 
     engine::Renderer& GetRenderer() { return *_renderer; }
@@ -48,6 +49,7 @@ private:
 
     std::unique_ptr<Surface> _surface;
     std::unique_ptr<engine::Renderer> _renderer;
+    engine::EdgeGovernor _edgeGovernor;
 };
 
 }  // namespace platform
