@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+/// A moving shape's bounds reach ahead by this share of its size, so that its pairs are not looked for in every step.
+constexpr float LookAhead = 0.15f;
+
 btVector3 ToBullet(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
 }
@@ -35,12 +38,13 @@ struct CollisionWorld::Shape {
     Shape(Collider& source, ColliderId number, const PhysicsSettings& settings)
         : collider(source),
           id(number),
+          isTrigger(source.IsTrigger()),
           body(source.Owner().FindInParents<Body>()),
           layer(settings.BitOf(source.Layer())),
           apart(settings.ApartFrom(source.Layer())) {
         Follow();
         rigid.setUserPointer(this);
-        if (source.IsTrigger()) rigid.setCollisionFlags(rigid.getCollisionFlags() | rigid.CF_NO_CONTACT_RESPONSE);
+        if (isTrigger) rigid.setCollisionFlags(rigid.getCollisionFlags() | rigid.CF_NO_CONTACT_RESPONSE);
 
         // Bullet multiplies the two sides' values, so this leaves a contact to the side that flies.
         rigid.setFriction(1);
@@ -90,11 +94,14 @@ struct CollisionWorld::Shape {
     /// Nearly all pairs in a battle have a sphere in them, which needs no search.
     bool Touches(const Shape& other) const {
         if (!IsSphere()) return other.IsSphere() ? other.Touches(*this) : ContactWith(other, Vec3(0)).has_value();
+        const float reach = volume.radius + other.volume.radius;
+        if (other.IsSphere()) return SqrLength(other.volume.center - volume.center) < reach * reach;
         return SqrLength(other.volume.ClosestPoint(volume.center) - volume.center) < volume.radius * volume.radius;
     }
 
     Collider& collider;
     ColliderId id;
+    bool isTrigger;
     const Body* body;  ///< Only ever compared.
     std::uint32_t layer;
     std::uint32_t apart;
@@ -107,12 +114,13 @@ struct CollisionWorld::Shape {
 struct CollisionWorld::Bullet final : btOverlapFilterCallback {
     Bullet() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+        broadphase.setVelocityPrediction(LookAhead);
         world.setGravity({0, 0, 0});
         world.setForceUpdateAllAabbs(false);
     }
 
     bool needBroadphaseCollision(btBroadphaseProxy* firstProxy, btBroadphaseProxy* secondProxy) const override {
-        const auto caresForPairs = [](const Shape& shape) { return shape.collider.IsTrigger() || shape.IsFlying(); };
+        const auto caresForPairs = [](const Shape& shape) { return shape.isTrigger || shape.IsFlying(); };
         const Shape& first = Shape::Of(firstProxy);
         const Shape& second = Shape::Of(secondProxy);
         return first.Meets(second) && (caresForPairs(first) || caresForPairs(second));
@@ -179,7 +187,7 @@ std::vector<Overlap> CollisionWorld::FindOverlaps() {
         const Shape* first = &Shape::Of(pairs[index].m_pProxy0);
         const Shape* second = &Shape::Of(pairs[index].m_pProxy1);
         if (first->id > second->id) std::swap(first, second);
-        if ((first->collider.IsTrigger() || second->collider.IsTrigger()) && first->Touches(*second)) {
+        if ((first->isTrigger || second->isTrigger) && first->Touches(*second)) {
             found.push_back({first->id, second->id, &first->collider, &second->collider});
         }
     }
@@ -204,7 +212,7 @@ std::optional<CollisionWorld::Contact> CollisionWorld::DeepestContact(ColliderId
     std::optional<Contact> deepest;
     for (const Shape* other : nearby.shapes) {
         const Obstacle kind = other->body == nullptr ? Obstacle::Scenery : Obstacle::Crowd;
-        if (kind != obstacle || other->collider.IsTrigger() || other->IsFlying() || !shape.Meets(*other)) continue;
+        if (kind != obstacle || other->isTrigger || other->IsFlying() || !shape.Meets(*other)) continue;
         const auto contact = shape.ContactWith(*other, offset);
         if (contact && (!deepest || contact->depth > deepest->depth)) deepest = contact;
     }
