@@ -48,7 +48,7 @@ The game's own components are left out, so everything shows as it is authored.
   --together         puts all paths into one world
   --at X,Y,Z         looks at this point as the game's camera does, instead of framing the whole
   --distance M  --pitch DEGREES  --turn DEGREES
-  --seconds T,...    one cell for each of these times; effects are played
+  --seconds T,...    one cell for each of these times; a bare effect is played
   --state NAME       plays this animation state
   --show NAME  --hide NAME    switches the objects of that name; may be repeated
   --dissolve SHARE   --floor COLOUR|none

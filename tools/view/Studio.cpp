@@ -124,7 +124,9 @@ void Studio::Pose() {
     engine::Object& root = engine::World::Current().Root();
     SwitchNamed(root, _arguments.shown, true);
     SwitchNamed(root, _arguments.hidden, false);
-    for (auto* effect : root.FindAllInChildren<engine::ParticleEffect>()) effect->Play();
+    if (_subject->FindInChildren<engine::ModelRenderer>() == nullptr) {
+        for (auto* effect : root.FindAllInChildren<engine::ParticleEffect>()) effect->Play();
+    }
     for (auto* renderer : _subject->FindAllInChildren<engine::ModelRenderer>()) {
         renderer->SetFloat(engine::ModelRenderer::DissolveProperty, _arguments.dissolve);
     }

@@ -12,8 +12,8 @@ struct Light {
 
     Vec3 toSun = glm::normalize(Vec3(-0.45f, 0.84f, -0.3f));
     Color sun{1, 1, 0.98f};
-    Color shade{0.66f, 0.7f, 0.87f};  ///< What is left of a colour where the sun does not reach.
-    Color sky{0.66f, 0.87f, 0.98f};   ///< The background and the fog.
+    Color shade{0.71f, 0.71f, 0.87f};  ///< What is left of a colour where the sun does not reach.
+    Color sky{0.66f, 0.87f, 0.98f};    ///< The background and the fog.
 };
 
 /// Sets the light of the scene it is in. Without one, the world lies in a clear noon.
