@@ -60,6 +60,12 @@ bool CanBeDrawn(const std::string& path) {
            path.starts_with(ScenesFolder);
 }
 
+bool NeedsCanvas(const engine::Object& object) {
+    const auto* effect = object.Find<engine::ParticleEffect>();
+    const bool isElement = object.Find<engine::Rect>() != nullptr || (effect != nullptr && effect->IsOnCanvas());
+    return isElement && object.Find<engine::Canvas>() == nullptr;
+}
+
 void SwitchNamed(engine::Object& object, const std::vector<std::string>& names, bool isActive) {
     if (std::ranges::find(names, object.Name()) != names.end()) object.SetActive(isActive);
     for (const auto& child : object.Children()) SwitchNamed(*child, names, isActive);
@@ -99,6 +105,10 @@ void Studio::PutUp(const std::vector<std::string>& paths, float seconds, const s
     for (const std::string& path : paths) Add(path);
     Pose();
     Aim(SubjectExtent());
+    RunFor(seconds);
+}
+
+void Studio::RunFor(float seconds) {
     for (float left = seconds; left > 0; left -= engine::Time::PhysicsStep) {
         _application.RunFrame(std::min(left, engine::Time::PhysicsStep));
     }
@@ -109,8 +119,7 @@ void Studio::Add(const std::string& path) {
     if (const auto* model = Resources::Load<engine::Model>(path)) {
         _subject->Add<engine::ModelRenderer>().model = model;
     } else if (const engine::Template<> source = Resources::LoadTemplate(path)) {
-        const bool needsCanvas = source->Find<engine::Rect>() != nullptr && source->Find<engine::Canvas>() == nullptr;
-        source.Place(needsCanvas ? engine::Placement{.parent = Named("Screen").GetTransform()} : placement)
+        source.Place(NeedsCanvas(*source) ? engine::Placement{.parent = Named("Screen").GetTransform()} : placement)
             .SetActive(true);
     } else if (const engine::Object* scene =
                    path.starts_with(ScenesFolder) ? Resources::LoadScene(path.substr(ScenesFolder.size())) : nullptr) {

@@ -25,6 +25,8 @@ public:
     /// Clears the world, puts the subjects into it and lets `seconds` pass.
     void PutUp(const std::vector<std::string>& paths, float seconds, const std::string& caption);
 
+    void RunFor(float seconds);
+
 private:
     void Add(const std::string& path);
     void Pose();

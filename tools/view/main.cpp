@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "platform/window/Window.h"
 #include "view/Studio.h"
@@ -46,16 +47,18 @@ Picture ContactSheet(const std::vector<Picture>& cells) {
     return sheet;
 }
 
-void PrintTiming(engine::Renderer& renderer, engine::Edges edges, int frames) {
+void PrintTiming(view::Studio& studio, engine::Renderer& renderer, engine::Edges edges, int frames) {
     std::vector<double> times;
     for (int frame = 0; frame < frames; ++frame) {
+        studio.RunFor(engine::Time::PhysicsStep);
         const auto start = std::chrono::steady_clock::now();
         renderer.Draw(edges);
         renderer.Finish();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(times);
-    fmt::print("  {} edges: {:.1f} ms a frame (median), {:.1f} ms at best\n", engine::NameOf(edges), times[times.size() / 2], times.front());
+    fmt::print("  {} edges: {:.1f} ms a frame (median), {:.1f} ms at best\n", engine::NameOf(edges),
+               times[times.size() / 2], times.front());
 }
 
 void Draw(const Arguments& arguments) {
@@ -84,7 +87,7 @@ void Draw(const Arguments& arguments) {
         fmt::print("{}: {} triangles drawn\n", name, window.GetRenderer().TriangleCount());
         if (arguments.timedFrames <= 0) continue;
         for (const engine::Edges edges : {engine::Edges::Smooth, engine::Edges::Jagged}) {
-            PrintTiming(window.GetRenderer(), edges, arguments.timedFrames);
+            PrintTiming(studio, window.GetRenderer(), edges, arguments.timedFrames);
         }
     }
     ContactSheet(cells).SavePng(arguments.output);
