@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/RichText.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "game/economy/items/ItemAsset.h"
@@ -79,6 +80,10 @@ void GeneralSettings::Describe(engine::Fields& fields) {
     fields.Optional("PrivacyPolicyUrl", PrivacyPolicyUrl);
     fields.Optional("TermsOfServiceUrl", TermsOfServiceUrl);
     fields.Optional("ShowShopCondition", ShowShopCondition);
+}
+
+void GeneralSettings::Check(engine::Mistakes& mistakes) const {
+    engine::RichText::Check(fmt::format("<sprite name=\"{}\">", NameIconCloneLeader), Source(), mistakes);
 }
 
 engine::Color GeneralSettings::GetNameColor(CloneSide side) const {

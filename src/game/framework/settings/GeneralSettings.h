@@ -39,6 +39,7 @@ struct SideAndFactorData {
 class GeneralSettings final : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     engine::Color GetNameColor(CloneSide side) const;
 
