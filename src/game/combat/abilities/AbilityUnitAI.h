@@ -40,6 +40,7 @@ private:
     Ability* _currentAbility = nullptr;  ///< Null while none is available.
     std::vector<std::unique_ptr<Ability>> _abilities;
     std::shared_ptr<IAbilityUnitData> _data;
+    bool _isPrepared = false;
 };
 
 }  // namespace game

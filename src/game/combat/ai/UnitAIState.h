@@ -19,10 +19,6 @@ class UnitAIData;
 /// One state of a soldier's AI, authored on the soldier's template. The same object serves every time it is entered.
 class UnitAIState : public engine::Record {
 public:
-    static constexpr std::string_view IdleAnimName = "Idle";
-    static constexpr std::string_view RunAnimName = "Run";
-    static constexpr std::string_view DieAnimName = "Die";
-
     void Describe(engine::Fields& fields) override;
 
     virtual UnitActionType Type() const = 0;

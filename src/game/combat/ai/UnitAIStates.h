@@ -88,7 +88,7 @@ public:
 class SearchMiningObjectAIState final : public UnitAIState {
 public:
     UnitActionType Type() const override { return UnitActionType::SearchMiningObject; }
-    void Start() override { PlayFromStart(IdleAnimName); }
+    void Start() override;
     void DoUpdate(float delta) override;
 };
 

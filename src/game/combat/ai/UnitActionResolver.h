@@ -37,6 +37,7 @@ protected:
 
     /// Where to go for a live enemy.
     std::optional<engine::Vec3> EnemyPosition() const;
+    engine::Vec3 OwnPosition() const;
 
 private:
     UnitAI* _context;

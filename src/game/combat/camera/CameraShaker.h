@@ -16,7 +16,7 @@ public:
     void Shake();
 
 private:
-    void Swing(float elapsed);
+    void Swing(float progress);
 
     float _shakeAmount = 1;  ///< Degrees.
     float _shakePeriodTime = 0.42f;

@@ -21,6 +21,9 @@ public:
     static void Damage(ITargetData* from, ITargetData& to, float damage, const CustomEffectData& effectData,
                        bool isShowKillText);
 
+    /// A hit that the player should notice: its number floats up from where its effect shows.
+    static void DamageAndShow(ITargetData& from, ITargetData& to, const CustomEffectData& effectData);
+
     /// Takes all of a target's hit points in nobody's name.
     static void ForceHideMiningObject(ITargetData& to);
 

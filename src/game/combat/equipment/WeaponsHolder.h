@@ -32,7 +32,7 @@ public:
     /// Null when no weapon is shown.
     const WeaponData* CurrentData() const { return _currentData ? &*_currentData : nullptr; }
     bool HasCurrentData() const { return _currentData.has_value(); }
-    Weapon* CurrentWeapon() const { return _currentData ? _currentData->Weapon.Get() : nullptr; }
+    Weapon* CurrentWeapon() const;
 
     /// Places the weapons and shows the one that suits the target type.
     void AddWeapons(const WeaponList& weapons, engine::Transform& point, CloneTargetType cloneTargetType,

@@ -45,6 +45,7 @@ public:
     void Abandon();
 
 private:
+    void SetCurrentHp(float hp);
     void CheckDeath(ITargetData* killer);
 
     float _currentHp = 0;

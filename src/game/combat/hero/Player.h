@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/combat/health/HealthRegenLogic.h"
 #include "game/combat/hero/PointsHolder.h"
 #include "game/combat/units/Unit.h"
@@ -51,6 +49,7 @@ private:
     void OnFrame(float deltaTime) override { _healthRegenLogics.DoUpdate(deltaTime); }
     void InitArmorAndWeaponLogic() override;
 
+    engine::Animator& Animator() const;
     void SetArmorAndWeapon();
     engine::Sequence BootRobot();
     void PlayRunOrIdle();

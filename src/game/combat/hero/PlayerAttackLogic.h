@@ -67,12 +67,11 @@ protected:
 private:
     Weapon* ShownWeapon() const;
     void StartAttack(const Weapon& weapon);
-    void SetAttackBools(const Weapon* weapon) const;
-    void Hit(const Targets& targets) const;
+    void LowerAttackBools() const;
 
     const IGetUnlocked& _getUnlocked;
     PlayerAttackData _playerAttackData;
-    std::string _currentIsAttackName;  ///< The animation bool that the swing raised; empty between swings.
+    std::string _currentIsAttackName{IsAttackName};  ///< The animation bool that the last swing raised.
     bool _isAttack = false;
 };
 

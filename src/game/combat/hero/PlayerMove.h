@@ -14,7 +14,6 @@ namespace game {
 
 class IAnimatorHolder;
 class IGetCurrentAttackLogic;
-enum class GameMode;
 
 /// Turns the joystick into the hero's motion. While the stick is released the hero turns towards its next target.
 class PlayerMove final : public Mover {
@@ -40,6 +39,7 @@ private:
     void Turn(engine::Vec3 direction, float deltaTime);
     void StartRunning();
     void StopRunning();
+    void PlayAnimation(std::string_view state) const;
 
     float turnSmoothTime = 0.1f;
     engine::Ref<engine::Joystick> joystick;

@@ -36,7 +36,7 @@ private:
     void OnFrame(float deltaTime) override { _unitAI.DoUpdate(deltaTime); }
     void Clear() override;
 
-    void ShowIdentity(CloneSide side, bool isLeader, int level);
+    void Appear(CloneSide side, bool isLeader, int level);
     void Die();
 
     std::vector<std::shared_ptr<UnitAIState>> _states;

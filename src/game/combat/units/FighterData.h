@@ -48,6 +48,8 @@ protected:
     AIMover& Mover() const { return *_mover; }
 
 private:
+    engine::Vec3 EnemyPosition() const;
+
     engine::Ref<AIMover> _mover;
     engine::Ref<IAnimatorHolder> _animatorHolder;
     game::CloneEnemyData _cloneEnemyData;

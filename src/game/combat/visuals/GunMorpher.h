@@ -24,15 +24,14 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
-    engine::Sequence MorphFire() { return Morph(*this, to, from); }
-    engine::Sequence MorphGather() { return Morph(*this, from, to); }
+    engine::Sequence MorphFire() { return Morph(to, from); }
+    engine::Sequence MorphGather() { return Morph(from, to); }
 
     /// Gives every mesh its rest shape back.
     void Reset();
 
 private:
-    static engine::Sequence Morph(engine::Ref<GunMorpher> self, engine::Vec3 start, engine::Vec3 end);
-
+    engine::Sequence Morph(engine::Vec3 start, engine::Vec3 end);
     void KeepOriginals();
     void BulgeAt(engine::Vec3 point);
 
