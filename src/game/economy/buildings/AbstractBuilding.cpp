@@ -80,7 +80,7 @@ void AbstractBuilding::Prepare() {
 }
 
 void AbstractBuilding::TryAddPassiveIncome() const {
-    if (IsBuilt()) PassiveIncomeController::Instance().AddIncomePerSecond(Asset().IncomePerSecondInstance);
+    if (IsBuilt()) PassiveIncomeController::Instance().AddIncomePerSecond(Income());
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/economy/buildings/IGetProgress.h"
+#include "game/economy/items/ItemInstance.h"
 #include "game/framework/bootstrap/IPostInit.h"
 #include "game/framework/conditions/ConditionSubscriber.h"
 
@@ -27,6 +28,10 @@ public:
     void Init() final;
 
     virtual const BuildingAsset& Asset() const = 0;
+
+    /// What it yields each second once built. The content check may ask before the asset is set.
+    virtual ItemInstance Income() const = 0;
+
     bool IsBuilt() const;
     bool IsHideAll() const;
 

@@ -20,6 +20,7 @@ public:
     }
 
     const TAsset& Asset() const final { return *_asset; }
+    ItemInstance Income() const final { return _asset != nullptr ? _asset->IncomePerSecondInstance : ItemInstance(); }
 
     /// Found or made on first use, which may come before `Init`.
     T& State() const {

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
+#include "game/economy/items/UniqueId.h"
 #include "game/framework/conditions/ConditionData.h"
 
 namespace game {
@@ -16,6 +18,13 @@ void BuildingAsset::Describe(engine::Fields& fields) {
     fields.Optional("LockPlaceCondition", LockPlaceCondition);
     fields.Optional("HideAllConditions", HideAllConditions);
     fields.Optional("IncomePerSecondInstance", IncomePerSecondInstance);
+}
+
+void BuildingAsset::Check(engine::Mistakes& mistakes) const {
+    CheckUniqueId(*this, mistakes);
+    if (SaveBuildingType == game::SaveBuildingType::None) {
+        mistakes.Add(Source(), "SaveBuildingType must be Always or Match");
+    }
 }
 
 bool BuildingAsset::IsHideAll() const {

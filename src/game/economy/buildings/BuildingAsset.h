@@ -31,6 +31,7 @@ protected:
 class BuildingAsset : public engine::Asset, public IBuildingPlaceAsset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     const std::string& GetId() const final { return Id; }
     const ItemInstance& GetCost() const final { return Cost; }

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/content/Fields.h"
+#include "game/economy/buildings/AbstractBuilding.h"
 #include "engine/content/Mistakes.h"
+#include "game/framework/helpers/TransformExtensions.h"
 #include "engine/core/Log.h"
 #include "game/economy/income/PassiveIncomeLogic.h"
 #include "game/economy/items/ItemAsset.h"
@@ -20,6 +22,11 @@ void PassiveIncomeController::Check(engine::Mistakes& mistakes) const {
     for (const PassiveIncomeData& data : _passiveIncomeDatas) {
         if (data.ItemAsset == nullptr || kinds.insert(data.ItemAsset).second) continue;
         mistakes.Add(Source(), "there is more than one income pile for '{}'", data.ItemAsset->Id);
+    }
+    for (const AbstractBuilding* building : TransformExtensions::Top(Owner()).FindAllInChildren<AbstractBuilding>()) {
+        const ItemInstance income = building->Income();
+        if (!RewardExtensions::Validate(income, false) || kinds.contains(income.ItemAsset)) continue;
+        mistakes.Add(Source(), "{} yields '{}', which has no pile", building->Owner().Name(), income.ItemAsset->Id);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
+#include "game/economy/items/UniqueId.h"
+#include "engine/canvas/RichText.h"
 #include "game/economy/items/FlightItem.h"
 
 namespace game {
@@ -11,6 +14,11 @@ void ItemAsset::Describe(engine::Fields& fields) {
     fields.Optional("Sprite", Sprite);
     fields.Optional("FlightItemPrefab", FlightItemPrefab);
     fields.Optional("TextSpriteName", TextSpriteName);
+}
+
+void ItemAsset::Check(engine::Mistakes& mistakes) const {
+    CheckUniqueId(*this, mistakes);
+    engine::RichText::Check(GetIconString(), Source(), mistakes);
 }
 
 std::string ItemAsset::GetIconString() const {

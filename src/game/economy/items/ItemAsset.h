@@ -17,6 +17,7 @@ class FlightItem;
 class ItemAsset final : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// The rich-text tag that shows the item's icon inside a line.
     std::string GetIconString() const;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
+#include "game/framework/helpers/TransformExtensions.h"
 #include "game/economy/pickups/PickUpCollector.h"
 #include "game/economy/pickups/PickUpItemMovement.h"
 #include "game/framework/core/Facade.h"
@@ -22,6 +24,18 @@ void AbstractPickUpItem::Describe(engine::Fields& fields) {
     fields.Optional("_data", _data);
     fields.Required("_pickUpItemMovement", _pickUpItemMovement);
     fields.Optional("_hideDuringMovementObjects", _hideDuringMovementObjects);
+}
+
+void AbstractPickUpItem::Check(engine::Mistakes& mistakes) const {
+    if (!_data.IsNeedSave) return;
+    if (_data.SaveId.empty()) return mistakes.Add(Source(), "{} is saved, so it needs a SaveId", Owner().Name());
+
+    for (const AbstractPickUpItem* earlier : TransformExtensions::Top(Owner()).FindAllInChildren<AbstractPickUpItem>()) {
+        if (earlier == this) return;
+        if (earlier->_data.IsNeedSave && earlier->_data.SaveId == _data.SaveId) {
+            return mistakes.Add(Source(), "{} has the same SaveId as {}", Owner().Name(), earlier->Owner().Name());
+        }
+    }
 }
 
 void AbstractPickUpItem::TryInit(std::shared_ptr<RewardData> rewardData) {

@@ -19,6 +19,7 @@ public:
     engine::Event<AbstractPickUpItem&> OnRemoved;
 
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// Only the first call counts.
     void TryInit(std::shared_ptr<RewardData> rewardData);

@@ -10,6 +10,10 @@ void TransformExtensions::SetActive(const std::vector<engine::Ref<engine::Object
     }
 }
 
+const engine::Object& TransformExtensions::Top(const engine::Object& object) {
+    return object.Parent() != nullptr ? Top(*object.Parent()) : object;
+}
+
 std::optional<engine::Quat> TransformExtensions::TryGetTargetRotation(const engine::Transform& transform,
                                                                       engine::Vec3 point) {
     engine::Vec3 level = engine::Normalized(point - transform.Position());

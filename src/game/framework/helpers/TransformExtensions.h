@@ -19,6 +19,9 @@ public:
     /// Skips those that are missing.
     static void SetActive(const std::vector<engine::Ref<engine::Object>>& objects, bool isActive);
 
+    /// The outermost parent, or the object itself. In content as it is authored, that is the whole file.
+    static const engine::Object& Top(const engine::Object& object);
+
     /// The turn about the vertical axis that faces the point; none for a point straight above or below.
     static std::optional<engine::Quat> TryGetTargetRotation(const engine::Transform& transform, engine::Vec3 point);
 

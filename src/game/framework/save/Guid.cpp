@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/Fields.h"
+#include "game/framework/helpers/TransformExtensions.h"
 
 namespace game {
 
@@ -26,9 +27,7 @@ void Guid::Describe(engine::Fields& fields) {
 void Guid::Check(engine::Mistakes& mistakes) const {
     if (_id.empty()) return mistakes.Add(Source(), "{} needs an _id, such as {}", Owner().Name(), NewGuid());
 
-    const engine::Object* top = &Owner();
-    while (top->Parent() != nullptr) top = top->Parent();
-    for (const Guid* earlier : top->FindAllInChildren<Guid>()) {
+    for (const Guid* earlier : TransformExtensions::Top(Owner()).FindAllInChildren<Guid>()) {
         if (earlier == this) return;
         if (earlier->_id == _id) {
             return mistakes.Add(Source(), "{} has the same _id as {}", Owner().Name(), earlier->Owner().Name());
