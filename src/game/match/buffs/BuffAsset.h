@@ -19,6 +19,7 @@ class ConditionData;
 class BuffAsset : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// Extra text for the label of whatever sells the buff.
     virtual std::string GetAdditionalText() const { return _additionalText; }

@@ -5,6 +5,8 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Mistakes.h"
+#include "engine/content/Resources.h"
+#include "game/match/modes/Arena.h"
 
 namespace game {
 
@@ -21,12 +23,25 @@ void QuestAsset::Describe(engine::Fields& fields) {
     fields.Optional("AdsBuffButtonDatas", AdsBuffButtonDatas);
 }
 
+void QuestAsset::Check(engine::Mistakes& mistakes) const {
+    const engine::Object* arena = engine::Resources::LoadScene(ArenaSceneName);
+    if (arena == nullptr || arena->FindInChildren<Arena>() == nullptr) {
+        mistakes.Add(Source(), "there is no scene \"{}\" with an Arena", ArenaSceneName);
+    }
+}
+
 void QuestsAsset::Describe(engine::Fields& fields) {
     fields.Optional("QuestAssets", QuestAssets);
 }
 
 void QuestsAsset::Check(engine::Mistakes& mistakes) const {
+    if (std::ranges::count(QuestAssets, nullptr) > 0)
+        return mistakes.Add(Source(), "a quest of the campaign is missing");
     if (QuestAssets.empty()) mistakes.Add(Source(), "the campaign needs at least one quest");
+    for (const QuestAsset* quest : QuestAssets) {
+        if (std::ranges::count(QuestAssets, quest->Id, &QuestAsset::Id) == 1) continue;
+        mistakes.Add(quest->Source(), "the campaign has another quest with the id \"{}\"", quest->Id);
+    }
 }
 
 const QuestAsset* QuestsAsset::Find(const std::string& id) const {

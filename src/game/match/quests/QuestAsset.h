@@ -21,6 +21,7 @@ namespace game {
 class QuestAsset : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     virtual game::QuestType QuestType() const = 0;
 
