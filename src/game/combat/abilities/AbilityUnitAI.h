@@ -28,6 +28,7 @@ public:
     void PostInit();
 
     IAbilityUnitData& Data() const { return *_data; }
+    const Ability* CurrentAbility() const { return _currentAbility; }
 
     void DoUpdate(float deltaTime);
 

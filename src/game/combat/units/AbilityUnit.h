@@ -18,6 +18,9 @@ public:
     /// Plays the first ability. The factory calls it once the hit points are set, as some abilities depend on them.
     void PostInit() { _unitAI.PostInit(); }
 
+    /// Null while none is available.
+    const Ability* CurrentAbility() const { return _unitAI.CurrentAbility(); }
+
     void AttackAnim() final { _unitAI.OnAttackAnim.Raise(); }
     void EndAttackAnim() final { _unitAI.OnEndAttackAnim.Raise(); }
 
