@@ -4,6 +4,8 @@
 #include "engine/canvas/Rect.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
+#include "engine/content/Resources.h"
 #include "game/match/quests/IQuestView.h"
 #include "game/match/quests/QuestAsset.h"
 #include "game/ui/quests/MiniQuestsProgressItemUI.h"
@@ -19,6 +21,15 @@ void MiniQuestsProgressUI::Describe(engine::Fields& fields) {
     fields.Required("_endLevelImage", _endLevelImage);
     fields.Required("_endLevelText", _endLevelText);
     fields.Required("_scaleUpObject", _scaleUpObject);
+}
+
+void MiniQuestsProgressUI::Check(engine::Mistakes& mistakes) const {
+    for (const QuestAsset* quest : engine::Resources::LoadAll<QuestAsset>("QuestAssets")) {
+        const std::size_t count = quest->MiniQuestDatas.size();
+        if (count <= _items.size() + 1) continue;
+        mistakes.Add(Source(), "the strip has {} markers, but the {} mini-quests of {} need {}", _items.size(), count,
+                     quest->Id, count - 1);
+    }
 }
 
 void MiniQuestsProgressUI::SetContent(std::shared_ptr<IQuestView> questView) {

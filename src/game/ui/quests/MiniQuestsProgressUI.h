@@ -20,11 +20,9 @@ class ScaleUpObject;
 class MiniQuestsProgressUI final : public ProgressBarUI {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     game::ScaleUpObject& ScaleUpObject() const { return *_scaleUpObject; }
-
-    /// A quest may have one mini-quest more than this.
-    std::size_t MarkerCount() const { return _items.size(); }
 
     void SetContent(std::shared_ptr<IQuestView> questView);
 

@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Input.h"
+#include "game/framework/conditions/ConditionManager.h"
+#include "game/framework/core/Facade.h"
+#include "game/framework/core/TimeManager.h"
+#include "game/framework/maps/InterstitialAdsTimerUI.h"
+#include "game/match/modes/GameModeManager.h"
+#include "game/services/ads/ABManager.h"
+#include "game/services/ads/AdsController.h"
+#include "game/services/ads/FakeInterstitialUI.h"
+#include "game/services/ads/FakeRewardedVideoUI.h"
+#include "game/ui/shop/ShopUI.h"
+#include "support/game/Screens.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+const std::string Countdown = "Game/Windows/AdCountdown";
+
+void RequestVideo(int& rewards, bool withoutConditions = false) {
+    AdsController::Instance().AdsRewardedLogic.ActivateWithRewardedVideo([&rewards] { ++rewards; }, "place", "source",
+                                                                         "item", 5, withoutConditions);
+}
+
+void RequestInterstitial(bool isForce) {
+    AdsController::Instance().AdsInterstitialLogic.ShowInterstitialIfPossible(nullptr, "place", isForce);
+}
+
+bool AdComes(TestGame& game, float seconds) {
+    return game.RunUntil([&] { return game.Ads().Card() != nullptr; }, seconds);
+}
+
+StatisticState& Statistics() {
+    return Facade::State().StatisticState;
+}
+
+TEST(TestGroups, AreDrawnOnceForASaveAndPassedAsKeywords) {
+    TestGame game;
+    const std::vector<std::string> keywords = game.log.Lines("ad service: keyword");
+    EXPECT_THAT(keywords, ElementsAre(ContainsRegex("AB_GROUP:[AB]$"), ContainsRegex("AD_GROUP:[A-D]$")));
+
+    Facade::State().ABState.KeywordABGroup = "kept";
+    Facade::State().ABState.KeywordADGroup = "";
+    game.log.ForgetLines();
+    game.Restart();
+    EXPECT_THAT(game.log.Lines("ad service: keyword"),
+                ElementsAre(EndsWith("AB_GROUP:kept"), ContainsRegex("AD_GROUP:[A-D]$")));
+}
+
+TEST(RewardedVideo, WaitsForItsConditionsUnlessToldNotTo) {
+    TestGame game(WithAds({}, "ConditionsRewardedAds: [{kind: TotalTimeInGameConditionData, _time: 1000}]"));
+    int rewards = 0;
+    RequestVideo(rewards);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(AdComes(game, 1));
+
+    RequestVideo(rewards, /*withoutConditions=*/true);
+    EXPECT_TRUE(IsPaused());
+    game.WatchAd();
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST(RewardedVideo, IsCountedAndReportedAndPushesTheNextInterstitialBack) {
+    TestGame game(WithAds({}, "StartCooldownInterstitialAds: 99999"));
+    int rewards = 0;
+    RequestVideo(rewards);
+    game.WatchAd();
+    EXPECT_NEAR(AdsInterstitialLogic::NextTime() - TimeManager::Timestamp(), 60, 1);
+
+    engine::WallClock::Pass(20000);
+    game.Step();
+    RequestVideo(rewards);
+    game.WatchAd();
+    EXPECT_THAT(game.Events("RV_viewed"), ElementsAre(HasSubstr("time: 0,"), HasSubstr("time: 9999,")));
+    EXPECT_EQ(Statistics().RewardedAdsCounter, 2);
+
+    const double revenue = Statistics().AdsRewardedRevenue;
+    game.Ads().Rewarded().OnRevenuePaid.Raise(-1);
+    EXPECT_GT(revenue, 0);
+    EXPECT_EQ(Statistics().AdsRewardedRevenue, revenue);
+}
+
+TEST(RewardedVideo, AFailedLoadIsTriedAgainAfterEverLongerWaits) {
+    TestGame game(WithAds({}, "StartCooldownInterstitialAds: 99999"));
+    const auto secondsToNextLoad = [&] {
+        game.log.ForgetLines();
+        float seconds = 0;
+        for (; game.log.Count("LoadRewardedAd") == 0 && seconds < 100; seconds += 0.1f) game.RunFrame(0.1f);
+        return static_cast<int>(seconds);
+    };
+    game.Ads().Rewarded().failsToLoad = true;
+    AdsRewardedLogic::LoadRewardedAd();
+
+    std::vector<int> waits;
+    for (int attempt = 0; attempt < 7; ++attempt) waits.push_back(secondsToNextLoad());
+    EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64));
+
+    game.Ads().Rewarded().failsToLoad = false;
+    game.Step();
+    game.Ads().Rewarded().failsToLoad = true;
+    AdsRewardedLogic::LoadRewardedAd();
+    EXPECT_EQ(secondsToNextLoad(), 2);
+}
+
+TEST(Interstitial, EveryTestOfTheGateHoldsItBack) {
+    TestGame game(WithEagerInterstitials());
+    game.RunFor(4);
+    GeneralState& general = Facade::State().GeneralState;
+    const std::map<std::string, std::function<void(bool)>> obstacles{
+        {"ads disabled", AdsController::SetDisableAds},
+        {"temporarily disabled", AdsInterstitialLogic::SetIsDisableTemporarily},
+        {"interstitials removed", [&](bool isOn) { general.IsInterstitialAdsDisabled = isOn; }},
+        {"too little play", [](bool isOn) { Statistics().TotalTimeInGameInSeconds = isOn ? -1 : 0; }},
+        {"cooldown", [](bool isOn) { AdsInterstitialLogic::ResetInterstitialTime(isOn ? 0 : -2); }}};
+
+    for (const auto& [name, set] : obstacles) {
+        set(true);
+        EXPECT_FALSE(AdsInterstitialLogic::IsInterstitialPossible()) << name;
+        set(false);
+        EXPECT_TRUE(AdsInterstitialLogic::IsInterstitialPossible()) << name;
+    }
+
+    GameModeManager::StartMode(GameMode::Settings);
+    EXPECT_FALSE(AdsInterstitialLogic::IsInterstitialPossible());
+}
+
+TEST(Interstitial, TheFirstComesAfterThreeMinutesOfPlayAndItsCountdown) {
+    TestGame game(WithAds({}));
+    while (!IsUp(game, Countdown) && Statistics().TotalTimeInGameInSeconds < 200) game.RunFrame(0.1f);
+    EXPECT_NEAR(Statistics().TotalTimeInGameInSeconds, 180, 0.3);
+    EXPECT_FALSE(AdComes(game, 1.8f));
+
+    game.WatchAd();
+    EXPECT_FALSE(IsUp(game, Countdown));
+    EXPECT_FALSE(IsPaused());
+    EXPECT_THAT(game.Events("INT_viewed"), ElementsAre("INT_viewed {placement: time_after_ads, time: 0}"));
+    EXPECT_EQ(Statistics().InterstitialAdsCounter, 1);
+    EXPECT_GT(Statistics().AdsInterstitialRevenue, 0);
+    EXPECT_NEAR(AdsInterstitialLogic::NextTime() - TimeManager::Timestamp(), 60, 1);
+}
+
+TEST(Interstitial, TheIdleTriggerWaitsForAPlayerWhoTouchesNothing) {
+    TestGame game(WithAds({},
+                          "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 0, "
+                          "TimeAfterLastRVToShowInterstitial: 9000000000, TimeIdleToCallInterstitial: 5"));
+    Statistics().LastRewardedShowTime = std::numeric_limits<std::int64_t>::max();
+    if (AdComes(game, 0.1f)) game.SkipAd();
+    AdsInterstitialLogic::ResetInterstitialTime(0);
+    game.log.ForgetLines();
+
+    for (int touch = 0; touch < 3; ++touch) {
+        engine::Input::Current().Tap({270, 300});
+        EXPECT_FALSE(AdComes(game, 4.9f));
+    }
+    game.WatchAd();
+    EXPECT_THAT(game.Events("INT_viewed"), ElementsAre(HasSubstr("idle_trigger")));
+}
+
+TEST(Interstitial, FollowsAClosingWindowAtOnceButNotDuringACountdown) {
+    TestGame game(WithEagerInterstitials());
+    game.RunFor(4);
+    RequestInterstitial(/*isForce=*/false);
+    GameModeManager::StartMode(GameMode::Settings);
+    GameModeManager::StartPlay();
+    EXPECT_FALSE(IsPaused());
+
+    GameModeManager::StartMode(GameMode::Settings);
+    EXPECT_FALSE(AdComes(game, 3)) << "a window is open as the countdown ends";
+
+    TapAt(game, SettingsWindow + "/Panel/Close");
+    EXPECT_TRUE(IsPaused());
+    game.WatchAd();
+    EXPECT_THAT(game.Events("INT_viewed"), ElementsAre(HasSubstr("hide_window")));
+}
+
+TEST(Interstitial, OneThatFailsToDisplayResumesTheGameUncounted) {
+    TestGame game(WithEagerInterstitials());
+    game.RunFor(4);
+    game.Ads().Interstitial().failsToDisplay = true;
+    RequestInterstitial(/*isForce=*/true);
+    ASSERT_TRUE(IsPaused());
+
+    game.Step(2);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(AdsController::GetAdsData().Place, "");
+    EXPECT_EQ(Statistics().InterstitialAdsCounter, 0);
+    EXPECT_TRUE(game.Ads().Interstitial().IsReady(""));
+}
+
+TEST(Interstitial, ASceneChangeLosesNeitherTheCountdownNorARetry) {
+    TestGame game(WithEagerInterstitials());
+    game.RunFor(4);
+    RequestInterstitial(/*isForce=*/false);
+    game.ReloadMap();
+    game.Ads().Interstitial().failsToLoad = true;
+    game.WatchAd();
+
+    game.ReloadMap();
+    game.Ads().Interstitial().failsToLoad = false;
+    EXPECT_FALSE(game.Ads().Interstitial().IsReady(""));
+    game.RunFor(3);
+    engine::WallClock::Pass(100);
+    RequestInterstitial(/*isForce=*/false);
+    EXPECT_TRUE(AdComes(game, 3));
+}
+
+TEST(Banner, WaitsForItsConditionsAndMakesWayForTheShop) {
+    TestGame game(WithAds({}, "ConditionsBannerAds: [{kind: TotalTimeInGameConditionData, _time: 5}]"));
+    const auto isUpAfter = [&](float seconds) {
+        game.RunFor(seconds);
+        return game.Ads().Banner().IsOnScreen();
+    };
+    EXPECT_FALSE(isUpAfter(1));
+    EXPECT_TRUE(isUpAfter(6));
+    EXPECT_GT(Statistics().AdsBannerRevenue, 0);
+
+    GameModeManager::StartMode(GameMode::Shop);
+    EXPECT_FALSE(isUpAfter(2));
+    TapAt(game, ShopWindow + "/Panel/Close");
+    EXPECT_TRUE(isUpAfter(1.1f));
+
+    Facade::State().GeneralState.IsBannerAdsDisabled = true;
+    EXPECT_TRUE(isUpAfter(1.1f)) << "the gate never takes a banner down";
+    AdsBannerLogic::HideBanner();
+    EXPECT_FALSE(isUpAfter(1.1f));
+}
+
+TEST(Banner, StaysAwayWhenTheSettingsSaySo) {
+    TestGame game(WithAds({}, "DisableBanners: true"));
+    game.RunFor(2);
+    EXPECT_FALSE(game.Ads().Banner().IsOnScreen());
+    EXPECT_GT(game.log.Count("IsBannerPossible DesableBanners"), 0);
+}
+
+class EditorAdsTest : public Test {
+protected:
+    TestGame game{WithEagerInterstitials({.patches = {{"PlatformSettings", "IsEditor: true"}}})};
+};
+
+TEST_F(EditorAdsTest, AWindowStandsInForTheVideo) {
+    const std::string window = "Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel";
+    int rewards = 0;
+    RequestVideo(rewards);
+    RequestVideo(rewards);
+    EXPECT_THAT(game.All<FakeRewardedVideoUI>(), SizeIs(1));
+    EXPECT_FALSE(IsPaused());
+    TapAt(game, window + "/Close");
+    EXPECT_EQ(rewards, 0);
+
+    game.Step();
+    RequestVideo(rewards);
+    TapAt(game, window + "/Ok");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_THAT(game.All<FakeRewardedVideoUI>(), IsEmpty());
+}
+
+TEST_F(EditorAdsTest, AWindowStandsInForTheInterstitial) {
+    game.RunFor(4);
+    RequestInterstitial(/*isForce=*/true);
+    EXPECT_FALSE(IsPaused());
+
+    TapAt(game, "Game/Windows/EditorAds/FakeInterstitial(Clone)/Panel/Close");
+    EXPECT_EQ(Statistics().InterstitialAdsCounter, 1);
+    EXPECT_THAT(game.All<FakeInterstitialUI>(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RichText.h"
+#include "engine/canvas/Text.h"
+#include "engine/content/Resources.h"
+#include "game/economy/items/InventoryManager.h"
+#include "game/economy/items/ItemAsset.h"
+#include "game/economy/items/ItemInstance.h"
+#include "game/framework/conditions/ConditionManager.h"
+#include "game/framework/core/Facade.h"
+#include "game/match/buffs/BuffAsset.h"
+#include "game/match/buffs/BuffController.h"
+#include "game/match/modes/GameModeManager.h"
+#include "game/services/offers/AdsBuffButtonController.h"
+#include "game/services/offers/AdsChestController.h"
+#include "game/services/offers/RVButton.h"
+#include "support/game/Screens.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+constexpr std::string_view Never = "{kind: TotalTimeInGameConditionData, _time: 100000}";
+
+/// Keeps interstitials out of a test that runs for long.
+GameSetup WithOffers(GameSetup setup) {
+    return WithAds(std::move(setup), "StartCooldownInterstitialAds: 100000");
+}
+
+bool IsOfferedAfter(TestGame& game, float seconds, std::string_view placement) {
+    game.Step();
+    game.RunFor(seconds);
+    return ShownOffer(placement) != nullptr;
+}
+
+std::string TextOf(const RVButton& button, std::string_view child) {
+    return engine::RichText::Plain(button.Owner().FindChild(child)->Find<engine::Text>()->GetText());
+}
+
+TEST(BuildingPlaceOffer, ComesWhenLittleIsOwedAndTheHeroStandsThereWithNothing) {
+    TestGame game(WithOffers(
+        {.objects = "[{name: Vat, template: Templates/Buildings/Vat, position: [0, 0, 10], SpawnCloneBuilding: "
+                    "{_asset: Buildings/FirstVat}}]",
+         .overrides = "{Offers: {AdsBuildingPlaceController: {_unlockData: {Default: {MaxLeftToBuildCount: 2}}}}}",
+         .patches = {{"Buildings/FirstVat", "Cost: {ItemAsset: ItemAssets/Coin, Count: 3}"},
+                     {"GeneralSettings", "StartItems: []"}}}));
+    const engine::Vec3 place = game.At("Test/Vat/Place").GetTransform().Position();
+    game.MoveHero(place);
+    EXPECT_FALSE(IsOfferedAfter(game, 3, "building_place"));
+
+    InventoryManager::AddToItem("Coin", 1);
+    ASSERT_TRUE(IsOfferedAfter(game, 1, "building_place"));
+    const RVButton& button = *ShownOffer("building_place");
+    EXPECT_EQ(TextOf(button, "Amount"), "2");
+
+    game.MoveHero({0, 0, 0});
+    EXPECT_FALSE(IsOfferedAfter(game, 0, "building_place"));
+    button.Button().Click();
+    EXPECT_FALSE(IsPaused()) << "a button on its way out is locked";
+
+    game.MoveHero(place);
+    EXPECT_TRUE(IsOfferedAfter(game, 1, "building_place"));
+    EXPECT_THAT(game.Events("RV_impression {placement: building_place"),
+                ElementsAre(EndsWith("item_id: FirstVat, value: 2}"), _));
+}
+
+TEST(RewardOffer, ComesAndGoesByItsTimersAndOnlyInModePlay) {
+    TestGame game(WithOffers(
+        {.overrides = fmt::format(R"({{Offers: {{AdsRewardButtonController: {{_cooldown: 2, _lifeTimeButton: 6,
+        _rewards: [{{_weight: 1000, Data: {{Condition: {}, Reward: {}}}}}, {{Data: {{Reward: {}}}}}]}}}}}})",
+                                  Never, CoinReward(1), CoinReward(25))}));
+    EXPECT_FALSE(IsOfferedAfter(game, 1.8f, "reward_button"));
+    ASSERT_TRUE(IsOfferedAfter(game, 3.2f, "reward_button"));
+    const RVButton& button = *ShownOffer("reward_button");
+    EXPECT_EQ(TextOf(button, "Key/Text"), "25");
+    EXPECT_NEAR(button.Owner().FindChild("Time/Fill")->Find<engine::Image>()->FillAmount(), 0.5, 0.02);
+
+    GameModeManager::StartMode(GameMode::Bar);
+    EXPECT_FALSE(IsOfferedAfter(game, 0, "reward_button"));
+    GameModeManager::StartPlay();
+    EXPECT_TRUE(IsOfferedAfter(game, 2.5f, "reward_button"));
+    EXPECT_FALSE(IsOfferedAfter(game, 1, "reward_button"));
+    EXPECT_TRUE(IsOfferedAfter(game, 2, "reward_button"));
+    EXPECT_THAT(game.Events("RV_impression"), SizeIs(2));
+
+    game.Tap(button.Button());
+    game.WatchAd();
+    EXPECT_FALSE(IsOfferedAfter(game, 1.5f, "reward_button"));
+}
+
+TEST(RewardOffer, NeverComesWhileNoRewardIsReady) {
+    TestGame game(WithOffers({.overrides = fmt::format("{{Offers: {{AdsRewardButtonController: {{_cooldown: 1, "
+                                                       "_rewards: [{{Data: {{Condition: {}, Reward: {}}}}}]}}}}}}",
+                                                       Never, CoinReward(1))}));
+    EXPECT_FALSE(IsOfferedAfter(game, 5, "reward_button"));
+}
+
+class ChestsTest : public Test {
+protected:
+    static GameSetup ChestSetup() {
+        return WithOffers({.overrides = fmt::format(R"({{Offers: {{AdsChestController: {{
+            _lifeTimeGemChest: 2, _cooldawnGemChest: 3, _cooldawnPassiveIncomeChest: 3,
+            _gemChestRewardDatas: &tiers [
+                {{Condition: {{kind: TutorialSequenceCompletedConditionData, _tutorialSequenceName: Done}}, Value: 5}},
+                {{Condition: {}, Value: 6}}, {{Condition: null, Value: 7}}],
+            _passiveIncomeChestRewardDatas: *tiers}}}}}})",
+                                                    Never)});
+    }
+
+    static void UnlockFirstTier() { Facade::State().TutorialState.CompletedTutorialSequenceNames.emplace_back("Done"); }
+
+    bool TryGemChest() {
+        AdsChestController::Instance().TryShowGemChest({&gem, 1});
+        return IsOfferedAfter(game, 0, "gem_ads_chest");
+    }
+
+    bool TryIncomeChest() {
+        AdsChestController::Instance().TryShowPassiveIncomeChest(gem);
+        return IsOfferedAfter(game, 0, "passive_income_ads_chest");
+    }
+
+    TestGame game{ChestSetup()};
+    const ItemAsset& gem = *engine::Resources::Load<ItemAsset>("ItemAssets/Gem");
+};
+
+TEST_F(ChestsTest, OfferTheLastOfTheLeadingReadyTiersAndThenWaitOutTheirCooldown) {
+    UnlockFirstTier();
+    ASSERT_TRUE(TryGemChest());
+    EXPECT_EQ(TextOf(*ShownOffer("gem_ads_chest"), "Key/Text"), "5");
+    EXPECT_EQ(ShownOffer("gem_ads_chest", "space"), nullptr) << "the hero is not near it";
+
+    EXPECT_FALSE(IsOfferedAfter(game, 4.5f, "gem_ads_chest"));
+    EXPECT_FALSE(TryGemChest());
+    game.RunFor(0.6f);
+    EXPECT_TRUE(TryGemChest());
+}
+
+TEST_F(ChestsTest, OnlyTheGemChestStartsItsCooldownWhenNoTierIsReady) {
+    EXPECT_FALSE(TryGemChest());
+    EXPECT_FALSE(TryIncomeChest());
+
+    UnlockFirstTier();
+    EXPECT_FALSE(TryGemChest());
+    EXPECT_TRUE(TryIncomeChest());
+}
+
+TEST(Chests, OneWithoutATemplateIsReportedAndLeftOut) {
+    TestGame game(WithOffers({.overrides = "{Offers: {AdsChestController: {_gemChestPrefab: null}}}"}));
+    EXPECT_EQ(game.log.TakeErrors("AdsChestController: Chest prefab or dummy is null"), 1);
+    AdsChestController::Instance().TryShowGemChest({engine::Resources::Load<ItemAsset>("ItemAssets/Gem"), 1});
+    EXPECT_FALSE(IsOfferedAfter(game, 0, "gem_ads_chest"));
+}
+
+class BuffOfferTest : public Test {
+protected:
+    TestGame game{WithOffers(WithQuest({.overrides = "{Offers: {AdsBuffButtonController: {_lifeTimeButton: 3}}}"}, 2,
+                                       "AdsBuffButtonDatas: {Datas: [{BuffAsset: BuffAssets/PotionMight}]}"))};
+    AdsBuffButtonController& controller = AdsBuffButtonController::Instance();
+};
+
+TEST_F(BuffOfferTest, ASecondDeathKeepsTheOfferAndRestartsItsTime) {
+    controller.ShowButton();
+    EXPECT_TRUE(IsOfferedAfter(game, 2, "buff_button"));
+    controller.ShowButton();
+    EXPECT_TRUE(IsOfferedAfter(game, 2.8f, "buff_button"));
+    EXPECT_THAT(game.Events("RV_impression"), SizeIs(1));
+
+    EXPECT_FALSE(IsOfferedAfter(game, 0.4f, "buff_button"));
+    controller.ShowButton();
+    EXPECT_FALSE(IsOfferedAfter(game, 0, "buff_button")) << "the pause after an offer";
+}
+
+TEST_F(BuffOfferTest, IsWithdrawnWhenABuffOfItsKindIsGainedElsewhere) {
+    controller.ShowButton();
+    EXPECT_TRUE(IsOfferedAfter(game, 0, "buff_button"));
+
+    BuffController::Instance().AddBuff(*engine::Resources::Load<BuffAsset>("BuffAssets/PotionVigor"));
+    EXPECT_FALSE(IsOfferedAfter(game, 0, "buff_button"));
+    controller.ShowButton();
+    EXPECT_FALSE(IsOfferedAfter(game, 0, "buff_button"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Input.h"
+#include "engine/canvas/RichText.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/TextField.h"
+#include "engine/content/Resources.h"
+#include "game/combat/damage/DamageManager.h"
+#include "game/economy/items/InventoryManager.h"
+#include "game/framework/core/Facade.h"
+#include "game/match/buffs/BuffController.h"
+#include "game/match/buffs/PlayerBuff.h"
+#include "game/match/modes/GameModeManager.h"
+#include "game/match/roster/MatchInfoController.h"
+#include "game/ui/hud/UIFactory.h"
+#include "game/ui/views/GDPRWindowUI.h"
+#include "game/ui/windows/BuyPotionItemUI.h"
+#include "game/ui/windows/ScoreboardLineUI.h"
+#include "support/game/Screens.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+const std::string Scoreboard = "Game/Windows/Scoreboard";
+
+void Kill(CloneSide from, CloneSide to, int count = 1) {
+    for (int kill = 0; kill < count; ++kill) {
+        DamageManager::UpdateKillsAndDeaths(from, to);
+        DamageManager::NotifyOnKill(from, to);
+        DamageManager::NotifyOnDie(from, to);
+    }
+}
+
+/// "rank name kills" for each row, from the top.
+std::vector<std::string> Rows(const TestGame& game) {
+    std::vector<std::string> rows;
+    for (const ScoreboardLineUI* line : game.All<ScoreboardLineUI>()) {
+        const auto textOf = [&](const char* child) {
+            return engine::RichText::Plain(line->Owner().FindChild(child)->Find<engine::Text>()->GetText());
+        };
+        rows.push_back(textOf("Rank") + " " + textOf("Name") + " " + textOf("Kills"));
+    }
+    return rows;
+}
+
+std::string Row(int rank, CloneSide side, int kills) {
+    return fmt::format("{} {} {}", rank, Facade::MatchInfoController().GetName(side), kills);
+}
+
+TEST(Scoreboard, RanksTheSidesByKillsWhileItIsOpenAndShowsNamesLiterally) {
+    using enum CloneSide;
+    TestGame game;
+    Facade::State().GeneralState.PlayerName = "<#FF0000FF>Me<br>";
+    Kill(Player, Enemy3, 3);
+    Kill(Enemy1, Enemy3, 5);
+    Kill(Enemy2, Enemy3, 5);
+
+    GameModeManager::StartMode(GameMode::Scoreboard);
+    game.RunFor(1);
+    EXPECT_THAT(Rows(game), ElementsAre(Row(1, Enemy1, 5), Row(2, Enemy2, 5), Row(3, Player, 3), Row(4, Enemy3, 0)));
+
+    Kill(Player, Enemy3, 2);
+    Kill(Enemy2, Enemy3);
+    EXPECT_THAT(Rows(game), ElementsAre(Row(1, Enemy2, 6), Row(2, Enemy1, 5), Row(3, Player, 5), Row(4, Enemy3, 0)));
+
+    TapAt(game, Scoreboard + "/Panel/Close");
+    EXPECT_EQ(GameModeManager::Mode(), GameMode::Play);
+    EXPECT_FALSE(IsUp(game, Scoreboard));
+}
+
+TEST(Scoreboard, DoesNotOpenOnceItsModeIsOver) {
+    TestGame game;
+    GameModeManager::StartMode(GameMode::Scoreboard);
+    game.Step();
+    GameModeManager::StartPlay();
+    game.RunFor(2);
+    EXPECT_FALSE(IsUp(game, Scoreboard));
+}
+
+TEST(Scoreboard, TheBoardInTheWorldFollowsItsSideAndTheMiningQuest) {
+    TestGame game({.objects = "[{name: Base, template: Templates/Base/Attractions}]",
+                   .content = {{"QuestAssets/Test", R"({kind: MiningQuestAsset, Id: Test, ArenaSceneName: TestArena,
+                       ItemAsset: ItemAssets/Ore, MiniQuestDatas: [{TargetCount: 100}]})"}}});
+    Kill(CloneSide::Player, CloneSide::Enemy1, 2);
+    Kill(CloneSide::Enemy1, CloneSide::Player);
+    Kill(CloneSide::Enemy1, CloneSide::Enemy2);
+    InventoryManager::AddToItem("Ore", 7);
+
+    const std::string figures = "Test/Base/Scoreboard/Figures/";
+    EXPECT_EQ(TextAt(game, figures + "Kills"), "2");
+    EXPECT_EQ(TextAt(game, figures + "Deaths"), "1");
+    EXPECT_EQ(TextAt(game, figures + "Mined"), "7");
+}
+
+class PotionBarTest : public Test {
+protected:
+    PotionBarTest() {
+        InventoryManager::Withdraw("Coin", Coins() - 40);
+        GameModeManager::StartMode(GameMode::Bar);
+        game.Step();
+    }
+
+    static GameSetup BarSetup() {
+        return WithAds({.overrides = "{Windows/PotionBar/Panel/Rows: {BuyPotionPanel: {_buffAssets: [Tonic]}}}",
+                        .content = {{"Tonic", R"({kind: PlayerBuffAsset, Id: Tonic, DisplayName: Tonic, Duration: 5,
+                            Cost: &cost {ItemAsset: ItemAssets/Coin, Count: 50}, StartCost: *cost})"}}});
+    }
+
+    TestGame game{BarSetup()};
+    const std::string row = BarWindow + "/Panel/Rows/PotionRow(Clone)";
+};
+
+TEST_F(PotionBarTest, MarksAPriceThatIsTooHighAndOffersAVideo) {
+    const auto& price = game.Get<engine::Text>(row + "/Buy/Price");
+    EXPECT_EQ(price.GetText(), "50");
+    EXPECT_NE(price.GetColor(), engine::Color());
+    EXPECT_TRUE(IsUp(game, row + "/Buy/Video"));
+
+    InventoryManager::AddToItem("Coin", 10);
+    EXPECT_EQ(price.GetColor(), engine::Color());
+    EXPECT_FALSE(IsUp(game, row + "/Buy/Video"));
+}
+
+TEST_F(PotionBarTest, SellsOnePotionAndStaysLockedUntilItEnds) {
+    InventoryManager::AddToItem("Coin", 70);
+    TapAt(game, row + "/Buy");
+    EXPECT_EQ(Coins(), 60);
+    EXPECT_TRUE(BuffController::Instance().HasPlayerBuff());
+    EXPECT_FALSE(IsUp(game, BarWindow));
+
+    GameModeManager::StartMode(GameMode::Bar);
+    EXPECT_TRUE(IsUp(game, row + "/Lock"));
+    TapAt(game, row + "/Buy");
+    EXPECT_EQ(Coins(), 60);
+
+    game.RunFor(6);
+    EXPECT_FALSE(IsUp(game, row + "/Lock"));
+}
+
+TEST(Settings, StoreTheNameAsTypedAndOpenThePrivacyPolicy) {
+    TestGame game({.patches = {{"GeneralSettings", "DefaultPlayerName: A\nPrivacyPolicyUrl: https://example.org/p"}}});
+    TapAt(game, "Game/Hud/Settings");
+    EXPECT_TRUE(UIFactory::Instance().IsWindowShown());
+
+    auto& field = game.Get<engine::TextField>(SettingsWindow);
+    field.Type(" <b> ");
+    EXPECT_EQ(Facade::State().GeneralState.PlayerName, "A <b> ");
+    while (!field.GetText().empty()) field.EraseLast();
+    EXPECT_EQ(Facade::State().GeneralState.PlayerName, "");
+
+    TapAt(game, SettingsWindow + "/Panel/Privacy");
+    EXPECT_EQ(game.log.Count("Opening link: https://example.org/p"), 1);
+
+    TapAt(game, SettingsWindow + "/Panel/Close");
+    EXPECT_EQ(GameModeManager::Mode(), GameMode::Play);
+    EXPECT_FALSE(UIFactory::Instance().IsWindowShown());
+}
+
+TEST(ConsentWindow, StaysOpenForTheLinksAndAcceptsOnce) {
+    TestGame game({.objects = "[{name: Screen, template: Ui/LoadingScreen}]"});
+    const std::string window = "Test/Screen/Consent";
+    int acceptances = 0;
+    game.Get<GDPRWindowUI>(window).Init([&] { ++acceptances; });
+
+    game.Get<engine::Button>(window + "/Privacy").Click();
+    game.Get<engine::Button>(window + "/Terms").Click();
+    EXPECT_THAT(game.log.Lines("Opening link"), ElementsAre(EndsWith(Facade::Settings().PrivacyPolicyUrl),
+                                                            EndsWith(Facade::Settings().TermsOfServiceUrl)));
+    EXPECT_TRUE(IsUp(game, window));
+
+    game.Get<engine::Button>(window + "/Accept").Click();
+    game.Get<engine::Button>(window + "/Accept").Click();
+    EXPECT_EQ(acceptances, 1);
+    EXPECT_FALSE(IsUp(game, window));
+}
+
+}  // namespace
+}  // namespace game
