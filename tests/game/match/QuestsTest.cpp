@@ -23,24 +23,22 @@ using namespace testing;
 /// Three quests, played in the order given. The reward window never opens by itself.
 GameSetup Campaign(const std::string& order = "QuestAssets/Kill, QuestAssets/Mine") {
     const std::string boss =
-        "Prefab: Templates/Units/Idol, Armor: Armors/BossGolem, Weapons: [Weapons/BossGolem], "
+        "Prefab: Templates/Units/BossGolem, Armor: Armors/BossGolem, Weapons: [Weapons/BossGolem], "
         "SpawnPosition: [0, 0, 40]";
-    return {
-        .content = {{"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: [" + order + "]}"},
-                    {"QuestAssets/Kill",
-                     "{kind: KillQuestAsset, Id: Kill, ArenaSceneName: TestArena, MiniQuestDatas: ["
-                     "{TargetCount: 2, RewardData: " +
-                         Coins(100) + "}, {TargetCount: 1, RewardData: " + Coins(1000) + "}]}"},
-                    {"QuestAssets/Mine",
-                     "{kind: MiningQuestAsset, Id: Mine, ArenaSceneName: TestArena, ItemAsset: "
-                     "ItemAssets/Ore, MiniQuestDatas: [{TargetCount: 10}, {TargetCount: 10}]}"},
-                    {"QuestAssets/Boss",
-                     "{kind: BossQuestAsset, Id: Boss, ArenaSceneName: TestArena, "
-                     "MiniQuestDatas: [{TargetCount: 1}, {TargetCount: 1}], BossQuestDatas: ["
-                     "{Name: First, MaxHp: 100, " +
-                         boss + "}, {Name: Second, MaxHp: 400, " + boss + "}]}"},
-                    {"Templates/Units/Idol", "{template: Templates/Units/BossGolem, Boss: {_canDieDissolve: true}}"}},
-        .patches = {{"GeneralSettings", "StartItems: []\nMiniQuestRewardWindowDelay: 1000\nFinishWindowDelay: 2"}}};
+    return {.content = {{"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: [" + order + "]}"},
+                        {"QuestAssets/Kill",
+                         "{kind: KillQuestAsset, Id: Kill, ArenaSceneName: TestArena, MiniQuestDatas: ["
+                         "{TargetCount: 2, RewardData: " +
+                             Coins(100) + "}, {TargetCount: 1, RewardData: " + Coins(1000) + "}]}"},
+                        {"QuestAssets/Mine",
+                         "{kind: MiningQuestAsset, Id: Mine, ArenaSceneName: TestArena, ItemAsset: "
+                         "ItemAssets/Ore, MiniQuestDatas: [{TargetCount: 10}, {TargetCount: 10}]}"},
+                        {"QuestAssets/Boss",
+                         "{kind: BossQuestAsset, Id: Boss, ArenaSceneName: TestArena, "
+                         "MiniQuestDatas: [{TargetCount: 1}, {TargetCount: 1}], BossQuestDatas: ["
+                         "{Name: First, MaxHp: 100, " +
+                             boss + "}, {Name: Second, MaxHp: 400, " + boss + "}]}"}},
+            .patches = {{"GeneralSettings", "StartItems: []\nMiniQuestRewardWindowDelay: 1000\nFinishWindowDelay: 2"}}};
 }
 
 std::shared_ptr<Quest> Running() {

@@ -54,7 +54,7 @@ std::vector<float> MaxHps(Side side) {
 
 /// One slot of fighters, at most two alive and one a second, and what else the slots' list is to hold.
 std::string Waves(const std::string& ladder, const std::string& moreSlots = "") {
-    return "EnemySpawnerData: {SpawnHolderDatas: [{Prefab: Templates/Units/Clone, CloneTargetType: Clone, "
+    return "EnemySpawnerData: {SpawnHolderDatas: [{Prefab: Templates/Units/Soldier, CloneTargetType: Clone, "
            "MaxCloneCount: 2, SpawnDatas: [" +
            ladder + "]}" + moreSlots + "]}";
 }
@@ -238,7 +238,7 @@ TEST(EnemyDirector, BuffsEachSideOnceUntilItsTimeIsUp) {
 
 TEST(EnemyDirector, MinersGetNoBuff) {
     TestGame game(Directed("", Waves(Wave(10),
-                                     ", {Prefab: Templates/Units/Miner, CloneTargetType: MiningObject, "
+                                     ", {Prefab: Templates/Units/Soldier, CloneTargetType: MiningObject, "
                                      "SpawnDatas: [{Weapon: Weapons/RivalPick, NewHp: 7}]}")));
     const auto* buff = dynamic_cast<const CloneBuffAsset*>(AssetsManager::TryGetBuffAsset("Twice"));
     game.Get<EnemySpawner>("Test/Enemy1").SetCloneBuffAsset(buff);
@@ -249,7 +249,7 @@ TEST(EnemyDirector, MinersGetNoBuff) {
 TEST(EnemyDirector, ABigCloneComesInItsSidesBigArmour) {
     TestGame game(
         Directed("_cooldawnUseAbility: 1, _abilityDatas: [{kind: BigCloneEnemyAbilityData, Weight: 1, "
-                 "Prefab: Templates/Units/BigClone, Weapons: [Weapons/RivalBigAxe]}]",
+                 "Prefab: Templates/Units/Giant, Weapons: [Weapons/RivalBigAxe]}]",
                  ""));
     game.RunFor(1.5f);
     ASSERT_THAT(game.All<Clone>(), SizeIs(1));
