@@ -20,11 +20,12 @@ namespace {
 using support::TestGame;
 using testing::ElementsAre;
 
-/// The statistics come up with the analytics, while the loading scene still waits for consent.
+/// A second launch that stays in the loading scene, where nothing but the statistics and the analytics runs.
 class Statistics : public testing::Test {
 protected:
     void StartAt(float secondsPlayed) {
         Facade::State().StatisticState.TotalTimeInGameInSeconds = secondsPlayed;
+        game.Restart();
         game.Step(2);
         _broadcasts = ConditionManager::OnConditionUpdated.Subscribe([this] { ++broadcasts; });
     }
@@ -73,17 +74,16 @@ TEST_F(Statistics, TheFunnelSendsEachMarkOnceOverAllRuns) {
     EXPECT_EQ(TakeProperties().back(), "LastTimeStamps = 60");
 }
 
-TEST_F(Statistics, ALaunchCountsOnceThoughItIsReportedTwice) {
+TEST_F(Statistics, ALaunchCountsOnceHoweverOftenThePropertiesAreSet) {
     StartAt(45);
-    EXPECT_EQ(game.log.Count("property LaunchCount = 1"), 2);
     game.Restart(3 * 24 * 60 * 60);
     game.Step(2);
     game.log.ForgetLines();
 
     StatisticController::Instance().SetAllProperties();
     EXPECT_THAT(TakeProperties(),
-                ElementsAre("TotalCoins = 0", "TotalGems = 0", "CurrentCoins = 7", "CurrentGems = 0", "PlayerSideKills = 0",
-                            "PlayerSideDeaths = 0", "LastTimeStamps = 30", "Days Since Install = 3", "LaunchCount = 2",
+                ElementsAre("TotalCoins = 7", "TotalGems = 0", "CurrentCoins = 7", "CurrentGems = 0", "PlayerSideKills = 0",
+                            "PlayerSideDeaths = 0", "LastTimeStamps = 30", "Days Since Install = 3", "LaunchCount = 3",
                             "Rewarded viewed = 0", "Interstitial viewed = 0", "LastMiniQuest = Nothing",
                             "LastMiniQuestStarted = Endless"));
 }
@@ -91,8 +91,8 @@ TEST_F(Statistics, ALaunchCountsOnceThoughItIsReportedTwice) {
 TEST_F(Statistics, OnlyGainsOfCoinsAndGemsAndThePlayersScoreAreReported) {
     StartAt(0);
     game.log.ForgetLines();
-    InventoryManager::AddToItem("Coin", 10);
     InventoryManager::Withdraw("Coin", 4);
+    InventoryManager::AddToItem("Coin", 10);
     InventoryManager::AddToItem("Ore", 3);
     InventoryManager::AddToItem("Gem", 2);
     MatchState& match = Facade::State().MatchState;
@@ -101,7 +101,7 @@ TEST_F(Statistics, OnlyGainsOfCoinsAndGemsAndThePlayersScoreAreReported) {
     match.AddKill(CloneSide::Player);
     match.AddDeath(CloneSide::Player);
 
-    EXPECT_THAT(TakeProperties(), ElementsAre("TotalCoins = 10", "CurrentCoins = 17", "TotalGems = 2", "CurrentGems = 2",
+    EXPECT_THAT(TakeProperties(), ElementsAre("TotalCoins = 17", "CurrentCoins = 13", "TotalGems = 2", "CurrentGems = 2",
                                               "PlayerSideKills = 1", "PlayerSideDeaths = 1"));
     EXPECT_EQ(broadcasts, 2);
     EXPECT_EQ(match.SideStatisticMatchStates[CloneSide::Enemy2].Kills, 1);

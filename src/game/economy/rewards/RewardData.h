@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "engine/content/Authored.h"
@@ -9,12 +8,13 @@
 namespace game {
 
 /// Something the player can be given. Give it through `RewardManager`.
-class RewardData : public engine::Record, public std::enable_shared_from_this<RewardData> {
+class RewardData : public engine::Record {
 public:
     virtual void GiveReward() = 0;
 
     /// The concrete reward that would be given now: this one, unless it only chooses among others.
-    virtual std::shared_ptr<RewardData> GetReward() { return shared_from_this(); }
+    /// It lives as long as this one does.
+    virtual RewardData* GetReward() { return this; }
 
     void InitContext(const std::optional<ContextRewardData>& context) { _contextData = context; }
     void ClearContext() { _contextData.reset(); }

@@ -60,7 +60,8 @@ bool RewardExtensions::Validate(const ItemInstance& items, bool canZero) {
 
 std::shared_ptr<GiveItemsRewardData> RewardExtensions::TryGetGiveItemsRewardData(
     const std::shared_ptr<RewardData>& reward) {
-    return reward ? std::dynamic_pointer_cast<GiveItemsRewardData>(reward->GetReward()) : nullptr;
+    if (!reward) return nullptr;
+    return {reward, dynamic_cast<GiveItemsRewardData*>(reward->GetReward())};
 }
 
 RewardExtensions::AdsAnalytics RewardExtensions::TryGetAdsAnalytics(const std::shared_ptr<RewardData>& reward) {

@@ -10,16 +10,16 @@ void UpgradeRewardData::Describe(engine::Fields& fields) {
 }
 
 void UpgradeRewardData::GiveReward() {
-    if (const std::shared_ptr<RewardData> reward = GetReward()) reward->GiveReward();
+    if (RewardData* reward = GetReward()) reward->GiveReward();
 }
 
-std::shared_ptr<RewardData> UpgradeRewardData::GetReward() {
+RewardData* UpgradeRewardData::GetReward() {
     // An asset's reward outlives the scene, while an unlock logic stops listening with it.
     if (!_clearedBy) {
         _clearedBy = DestroyController::Instance();
         _unlockLogic.emplace().Init(_rewardData, nullptr);
     }
-    return _unlockLogic->CurrentData();
+    return _unlockLogic->CurrentData().get();
 }
 
 }  // namespace game

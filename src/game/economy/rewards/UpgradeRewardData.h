@@ -16,7 +16,7 @@ class UpgradeRewardData final : public RewardData {
 public:
     void Describe(engine::Fields& fields) override;
     void GiveReward() override;
-    std::shared_ptr<RewardData> GetReward() override;
+    RewardData* GetReward() override;
 
 private:
     GeneralUnlockData<std::shared_ptr<RewardData>> _rewardData;

@@ -61,7 +61,8 @@ bool AdsRewardButtonController::CanStartOffer() const {
 
 void AdsRewardButtonController::StartOffer() {
     const AdsRewardButtonData* picked = PickOffer();
-    _currentReward = picked != nullptr && picked->Reward ? picked->Reward->GetReward() : nullptr;
+    _currentReward = nullptr;
+    if (picked != nullptr && picked->Reward) _currentReward = {picked->Reward, picked->Reward->GetReward()};
     if (picked == nullptr || !_currentReward) return _offer.CoolDownFor(_notFindRandomRewardCooldown);
 
     const auto [itemId, value] = RewardExtensions::TryGetAdsAnalytics(_currentReward);
