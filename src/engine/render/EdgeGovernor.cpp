@@ -6,9 +6,9 @@ namespace engine {
 
 namespace {
 
-// The two lie so far apart that a change never calls for the way back.
+// The two lie so far apart that a change does not call for the way back.
 constexpr float SlowestSmoothFrame = 0.015f;
-constexpr float SlowestJaggedFrame = 0.003f;
+constexpr float SlowestJaggedFrame = 0.0045f;
 
 /// A stall while a scene loads is over long before this many frames.
 constexpr int Patience = 30;

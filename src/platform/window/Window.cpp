@@ -30,17 +30,15 @@ constexpr float TallestShare = 0.94f;
 class Video {
 public:
     explicit Video(bool isOffscreen) {
-        if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (isOffscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else {
+            // Left to itself, SDL falls back on a driver that shows nothing. The environment may still ask for one.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+        }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-
-        // Left to itself, SDL falls back on a driver that shows nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("there is no display to open a window on");
-        }
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
