@@ -1,17 +1,18 @@
 #include <vector>
+
+#include "engine/canvas/Image.h"
 #include "game/combat/equipment/Armor.h"
 #include "game/combat/units/Clone.h"
 #include "game/combat/units/CloneController.h"
-#include "game/economy/places/BuyManager.h"
+#include "game/economy/Fixtures.h"
 #include "game/economy/kinds/ChangeCostLogic.h"
 #include "game/economy/kinds/CloneBuffBuilding.h"
 #include "game/economy/kinds/GunBuilding.h"
 #include "game/economy/kinds/TwoPointsMovement.h"
-#include "game/match/buffs/PlayerBuff.h"
+#include "game/economy/places/BuyManager.h"
 #include "game/match/buffs/BuffController.h"
+#include "game/match/buffs/PlayerBuff.h"
 #include "game/ui/bars/ProgressBarUI.h"
-#include "engine/canvas/Image.h"
-#include "game/economy/Fixtures.h"
 
 namespace game {
 
@@ -36,7 +37,8 @@ const BuffAsset& Buff(const std::string& id) {
 std::string BuffTerms(const std::string& id) {
     return fmt::format(
         "Duration: 100\nStartCost: {}\nCost: {}\n"
-        "UnlockGeneralCostConditionData: {{kind: ReachedBuyBuffCountConditionData, _buffAsset: BuffAssets/{}, _count: 1}}",
+        "UnlockGeneralCostConditionData: {{kind: ReachedBuyBuffCountConditionData, _buffAsset: BuffAssets/{}, _count: "
+        "1}}",
         Items("Gem", 3), Items("Gem", 5), id);
 }
 
@@ -129,9 +131,9 @@ TEST(Gun, HidesItsShellForTheShotAndReloadsByTheWallClock) {
     EXPECT_TRUE(game.Get<GunBuilding>().CanShot());
 }
 
-/// The bed has no routes, which the first fighter reports.
+/// The bed has no routes, which each fighter reports.
 void AcceptMissingRoutes(TestGame& game) {
-    EXPECT_THAT(game.log.TakeErrors(), testing::Each(HasSubstr("ath")));
+    EXPECT_GT(game.log.TakeErrors("Not found patrolPath by side = Player"), 0);
 }
 
 TEST(Vat, KeepsItsPaceUpToTheLimitAndHurriesForABuff) {
@@ -155,10 +157,10 @@ TEST(Vat, KeepsItsPaceUpToTheLimitAndHurriesForABuff) {
 }
 
 TEST(BigVat, SellsGiantsWithItsOwnFiguresWhateverTheLimit) {
-    support::GameSetup setup =
-        Built("BigVat", "SpawnCloneByTriggerBuilding", "BigVat",
-              "SpawnInterval: 1\nHp: 777\nDamage: 55\nCloneScale: 3\nUnlockGeneralCostConditionData: null\nSpawnCost: " +
-                  Items("Gem", 4));
+    support::GameSetup setup = Built(
+        "BigVat", "SpawnCloneByTriggerBuilding", "BigVat",
+        "SpawnInterval: 1\nHp: 777\nDamage: 55\nCloneScale: 3\nUnlockGeneralCostConditionData: null\nSpawnCost: " +
+            Items("Gem", 4));
     setup.patches["GeneralSettings"] = "MaxPlayerCloneCount: 0";
     TestGame game(setup);
     Hold("Gem", 9);
@@ -225,8 +227,8 @@ TEST(Quarry, SavesItsNodesHitPointsAndItsReload) {
 }
 
 TEST(Quarry, WithoutAReloadItsNodeIsBackAtOnceUntilItIsHidden) {
-    TestGame game(
-        Built("Quarry", "MiningObjectBuilding", "Quarry", "ReloadTime: 0\nHideAllConditions: [" + Flipped("Hide") + "]"));
+    TestGame game(Built("Quarry", "MiningObjectBuilding", "Quarry",
+                        "ReloadTime: 0\nHideAllConditions: [" + Flipped("Hide") + "]"));
     game.Step();
     HeroHits(game, game.Get<MiningObject>(), 1e6f);
     game.Step();
