@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Button.h"
+#include "engine/content/Resources.h"
 #include "game/combat/hero/Player.h"
+#include "game/combat/units/Clone.h"
+#include "game/combat/units/CloneFactory.h"
 #include "game/framework/core/AssetsManager.h"
 #include "game/match/MatchBed.h"
 #include "game/match/buffs/BuffController.h"
@@ -97,6 +100,19 @@ TEST(Teleports, TheHeroMustStandOnAShownPadForTheWholeHold) {
     EXPECT_NEAR(game.Hero().WorldPosition().z, 30, 0.01);
     EXPECT_FALSE(game.At("Test/Pad/Bar").IsActive());
     EXPECT_THAT(game.Events("Player teleport"), ElementsAre(HasSubstr("Arena")));
+}
+
+TEST(Teleports, ACloneGoesThroughAtOnceAndUnreported) {
+    TestGame game({.objects = Pad});
+    Open("Pad");
+    const auto miner = CloneFactory::CreatePlayerSpawnCloneData(
+        engine::Resources::LoadTemplate<Clone>("Templates/Units/Miner"), CloneSide::Player,
+        CloneTargetType::MiningObject, game.At("Test/Pad").GetTransform(), nullptr, 0, 0);
+    const Clone& clone = CloneFactory::CreateClone(*miner, nullptr, false);
+    game.Step(3);
+    EXPECT_EQ(clone.Data()->TeleportDestinationType(), Area::Arena);
+    EXPECT_NEAR(clone.GetTransform().Position().z, 30, 0.5);
+    EXPECT_THAT(game.Events("Player teleport"), IsEmpty());
 }
 
 TEST(Teleports, LeavingAChangerSetsTheAreaAndTheSecondFloorFollows) {

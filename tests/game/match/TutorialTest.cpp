@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "game/combat/hero/Player.h"
+#include "game/economy/income/PassiveIncomeController.h"
 #include "game/framework/core/Facade.h"
 #include "game/match/MatchBed.h"
 #include "game/match/modes/TeleportDestinationType.h"
@@ -22,7 +23,8 @@ using namespace support;
 using namespace testing;
 
 /// A tutorial of two sequences, named First and Second, with a target at (20, 0, 0) that faces down.
-GameSetup Tutorial(const std::string& first, const std::string& second = "_startConditionData: " + Gate("Never")) {
+GameSetup Tutorial(const std::string& first,
+                   const std::string& second = "_forceEndConditionData: null, _startConditionData: " + Gate("Never")) {
     return {.objects = R"(
 - {name: Tutorial, TutorialController: {_tutorialArrow: ../Arrow, _sequences: [../First, ../Second]}}
 - name: Arrow
@@ -99,6 +101,31 @@ TEST(Tutorial, OneSequencePlaysAtATimeAndAnInterruptedOneStartsOver) {
         CloseMessage(game);
     }
     EXPECT_THAT(Completed(), ElementsAre("First", "Second"));
+}
+
+TEST(Tutorial, TheIncomeStepWaitsForItsOwnPile) {
+    GameSetup setup =
+        Tutorial(Steps("{kind: GetPassiveIncomeTutorialStep, _name: Collect, _itemAsset: ItemAssets/Coin}"));
+    setup.objects += R"(
+- name: Piles
+  PassiveIncomeController:
+    _passiveIncomeDatas:
+      - {ItemAsset: ItemAssets/Coin, PlayerChecker: A/Heap, Text: A/Tray/Rate/Text, MaxInfoObject: A/Full, MaxTime: 60}
+      - {ItemAsset: ItemAssets/Gem, PlayerChecker: B/Heap, Text: B/Tray/Rate/Text, MaxInfoObject: B/Full, MaxTime: 60}
+  children:
+    - {name: A, template: Templates/Buildings/Pile, position: [-10, 0, 0]}
+    - {name: B, template: Templates/Buildings/Pile, position: [-20, 0, 0]})";
+    TestGame game(setup);
+    PassiveIncomeController::Instance().AddIncomePerSecond({Facade::Settings().CoinAsset, 1});
+    PassiveIncomeController::Instance().AddIncomePerSecond({Facade::Settings().GemAsset, 1});
+    game.RunFor(Facade::Settings().ShowPassiveIncomeInterval + 2);
+
+    const double gems = Count("Gem");
+    game.MoveHero({-20, 0, 0});
+    EXPECT_GT(Count("Gem"), gems);
+    EXPECT_EQ(CurrentStep(), "Collect");
+    game.MoveHero({-10, 0, 0});
+    EXPECT_THAT(Completed(), ElementsAre("First"));
 }
 
 TEST(Tutorial, ASequenceThatThePlayerIsPastCountsAsCompleted) {
