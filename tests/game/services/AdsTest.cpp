@@ -90,7 +90,7 @@ TEST(RewardedVideo, AFailedLoadIsTriedAgainAfterEverLongerWaits) {
         game.log.ForgetLines();
         float seconds = 0;
         for (; game.log.Count("LoadRewardedAd") == 0 && seconds < 100; seconds += 0.1f) game.RunFrame(0.1f);
-        return static_cast<int>(seconds);
+        return static_cast<int>(std::lround(seconds));
     };
     game.Ads().Rewarded().failsToLoad = true;
     AdsRewardedLogic::LoadRewardedAd();
@@ -145,13 +145,8 @@ TEST(Interstitial, TheFirstComesAfterThreeMinutesOfPlayAndItsCountdown) {
 
 TEST(Interstitial, TheIdleTriggerWaitsForAPlayerWhoTouchesNothing) {
     TestGame game(WithAds({},
-                          "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 0, "
+                          "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 3, "
                           "TimeAfterLastRVToShowInterstitial: 9000000000, TimeIdleToCallInterstitial: 5"));
-    Statistics().LastRewardedShowTime = std::numeric_limits<std::int64_t>::max();
-    if (AdComes(game, 0.1f)) game.SkipAd();
-    AdsInterstitialLogic::ResetInterstitialTime(0);
-    game.log.ForgetLines();
-
     for (int touch = 0; touch < 3; ++touch) {
         engine::Input::Current().Tap({270, 300});
         EXPECT_FALSE(AdComes(game, 4.9f));

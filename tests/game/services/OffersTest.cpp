@@ -106,7 +106,7 @@ protected:
             _lifeTimeGemChest: 2, _cooldawnGemChest: 3, _cooldawnPassiveIncomeChest: 3,
             _gemChestRewardDatas: &tiers [
                 {{Condition: {{kind: TutorialSequenceCompletedConditionData, _tutorialSequenceName: Done}}, Value: 5}},
-                {{Condition: {}, Value: 6}}, {{Condition: null, Value: 7}}],
+                {{Condition: {}, Value: 6}}, {{Condition: AndConditionData, Value: 7}}],
             _passiveIncomeChestRewardDatas: *tiers}}}}}})",
                                                     Never)});
     }

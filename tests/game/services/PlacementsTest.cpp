@@ -71,6 +71,8 @@ Placement Building(const std::string& id, const std::string& kind, const std::st
     const GameSetup setup{
         .objects = fmt::format(
             "[{{template: Templates/Buildings/{}, position: [0, 0, 10], {}: {{_isBuildByDefault: true}}}}]", id, kind),
+        .overrides = R"({Controllers: {CloneController: {_pathData: {Datas: [
+            {Side: Player, _patrolPathDatas: [{PatrolPoints: [/Game/SpawnPoint]}]}]}}}})",
         .patches = {{"Buildings/" + id, "ShowPlaceConditions: []\nLockPlaceCondition: null"}}};
     return Offer({id, setup, {}, std::move(tally), 1, placement, "space", itemId, 0}, [](TestGame& game) {
         game.Step();
@@ -100,7 +102,7 @@ std::vector<Placement> Buildings() {
 
 std::vector<Placement> Chests() {
     const GameSetup setup{.overrides = R"({Offers: {AdsChestController: {
-        _gemChestRewardDatas: &tiers [{Condition: null, Value: 8}], _passiveIncomeChestRewardDatas: *tiers}}})"};
+        _gemChestRewardDatas: &tiers [{Condition: AndConditionData, Value: 8}], _passiveIncomeChestRewardDatas: *tiers}}})"};
     std::vector<Placement> chests;
     for (const std::string source : {"space", "ui_source"}) {
         const auto chest = [&](const std::string& placement, const std::string& point, void (*show)()) {

@@ -144,7 +144,9 @@ TEST(Hints, AreRaisedOnceUntilTheirOwnerClearsThem) {
 
 TEST(Fog, FollowsTheMode) {
     TestGame game({.overrides = R"({Controllers: {RenderSettingsController: {
-        _playModeFogData: {IsActive: true, Start: 5, End: 50}, _buildingModeFogData: {IsActive: false}}}})"});
+        _playModeFogData: {IsActive: true, Start: 5, End: 50}, _buildingModeFogData: {IsActive: false}}},
+        CameraRig: {CameraFollow: {_datas: [{GameMode: Play, Target: /Game/Hero}, {GameMode: Building, Target: /Game/Hero},
+                                            {GameMode: Bar, Target: /Game/Hero}]}}})"});
     EXPECT_TRUE(engine::Fog::Current().isActive);
 
     GameModeManager::OnModeUpdated.Raise(GameMode::Building);

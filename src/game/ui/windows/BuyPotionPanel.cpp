@@ -25,7 +25,8 @@ void BuyPotionPanel::OnCreate() {
 
     Listen(BuyManager::OnBuyPlayerBuff, [this](const auto&...) { UpdateItems(); });
     Listen(InventoryManager::OnInventoryChanged, [this](const auto&...) { UpdatePrices(); });
-    Listen(PlayerBuff::OnEnded, [this] { UpdateItems(); });
+    // A potion still counts as active while it announces its end, so the locks are looked at a moment later.
+    Listen(PlayerBuff::OnEnded, [this] { CallAfter(0, [this] { UpdateItems(); }); });
     Listen(GameModeManager::OnModeUpdated, [this](GameMode mode) {
         if (mode == GameMode::Bar) UpdateItems();
     });
