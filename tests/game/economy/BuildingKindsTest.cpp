@@ -1,15 +1,16 @@
 #include <functional>
 #include <ostream>
 #include <vector>
+
 #include "game/combat/equipment/Armor.h"
-#include "game/combat/units/Clone.h"
 #include "game/combat/units/CloneController.h"
+#include "game/combat/units/Drone.h"
+#include "game/economy/Fixtures.h"
 #include "game/economy/buildings/AbstractBuilding.h"
 #include "game/economy/buildings/BuildingAsset.h"
 #include "game/economy/income/PassiveIncomeController.h"
 #include "game/match/buffs/BuffAsset.h"
 #include "game/match/buffs/BuffController.h"
-#include "game/economy/Fixtures.h"
 
 namespace game {
 
@@ -43,20 +44,24 @@ auto SellsBuff(const std::string& id) {
         if (!BuysUntil(game, path, [&] { return BuffController::Instance().HasBuff(buff); })) return false;
 
         // The drone and the suit last until they are destroyed, and would keep the sale closed after the restart.
-        for (UnitData* gear : {game.Hero().Data().get(), game.All<Unit>().back()->Data().get()}) {
-            if (buff.Duration == 0) DamageManager::Damage(nullptr, *gear, 1e9f, {}, false);
-        }
+        if (id == "Drone") DamageManager::Damage(nullptr, *game.Get<Drone>().Data(), 1e9f, {}, false);
+        if (id == "Robot") DamageManager::Damage(nullptr, *game.Hero().Data(), 1e9f, {}, false);
         game.RunFor(1);
         return true;
     };
 }
 
+/// The hero is one of them.
+int FighterCount() {
+    return CloneController::Instance().GetCount(CloneSide::Player, CloneTargetType::Clone);
+}
+
 bool SpawnsClones(TestGame& game, const std::string& /*path*/) {
-    return game.RunUntil([&] { return game.All<Clone>().size() >= 2; }, 20);
+    return game.RunUntil([] { return FighterCount() >= 3; }, 20);
 }
 
 bool SellsGiants(TestGame& game, const std::string& path) {
-    return BuysUntil(game, path, [&] { return !game.All<Clone>().empty(); });
+    return BuysUntil(game, path, [] { return FighterCount() >= 2; });
 }
 
 bool SellsShots(TestGame& game, const std::string& path) {
@@ -115,11 +120,13 @@ const std::vector<Kind> Kinds{
     {"Empty", "Mint", FeedsItsPileOnce},
 };
 
-/// The shipped base, in which one building costs 10 coins and waits for nothing but the test.
+/// The shipped base, in which one building costs 10 coins and waits for nothing but the test, and no reward window
+/// ever pauses the game.
 support::GameSetup BaseWith(const Kind& kind) {
     support::GameSetup setup{.isShipped = true};
-    setup.patches["Buildings/" + kind.path] =
-        fmt::format("Cost: {}\nShowPlaceConditions: [{}]\nLockPlaceCondition: null", Items("Coin", 10), Flipped("Show"));
+    setup.patches["QuestAssets/Kill1"] = "MiniQuestDatas: [{Name: Endless, TargetCount: 1000000}]";
+    setup.patches["Buildings/" + kind.path] = fmt::format(
+        "Cost: {}\nShowPlaceConditions: [{}]\nLockPlaceCondition: null", Items("Coin", 10), Flipped("Show"));
     if (kind.name != "HealZone") return setup;
 
     // The shipped spring is free, so this one is put up for sale beside it.

@@ -1,12 +1,13 @@
 #include <vector>
+
+#include "game/economy/Fixtures.h"
 #include "game/economy/buildings/AbstractBuilding.h"
+#include "game/economy/buildings/BuildingAsset.h"
 #include "game/economy/income/PassiveIncomeController.h"
 #include "game/economy/places/BuildingPlace.h"
 #include "game/economy/places/BuyManager.h"
 #include "game/economy/places/SpendResourceSpeedController.h"
-#include "game/economy/buildings/BuildingAsset.h"
 #include "game/framework/save/GameStateManager.h"
-#include "game/economy/Fixtures.h"
 
 namespace game {
 
@@ -17,9 +18,10 @@ constexpr const char* Look = "Test/House/Look";
 
 /// A house for sale. Every 0.1 s a payment of 5 leaves, and lands 0.5 s later.
 support::GameSetup House(double price, const std::string& assetFields = "", const std::string& fields = "") {
-    return {.objects = "[{name: House, template: Templates/Buildings/Extension, position: [10, 0, 0], "
-                       "EmptyBuilding: {_asset: House, " +
-                       fields + "}}]",
+    return {.objects =
+                "[{name: House, template: Templates/Buildings/Extension, position: [10, 0, 0], "
+                "EmptyBuilding: {_asset: House, " +
+                fields + "}}]",
             .overrides = R"(
 Controllers:
   SpendResourceSpeedController: {ResourceCountCurve: [[0, 5], [1, 5]], DelaySpendResourcesCurve: [[0, 0.1], [1, 0.1]]}
@@ -46,7 +48,7 @@ TEST(BuildingPlace, TheDebtDropsWithEachPaymentAndThePriceWithEachLanding) {
 
     ASSERT_TRUE(game.RunUntil([] { return Saved().IsPreBuilt; }, 0.6f));
     EXPECT_EQ(Held("Coin"), 77);
-    EXPECT_EQ(TextAt(game, "Test/House/Place/Mark/Sign/Open/Price"), R"(23<sprite name="Coin">)");
+    EXPECT_EQ(TextAt(game, "Test/House/Place/Mark/Price"), R"(23<sprite name="Coin">)");
 
     const BuildingPlace& place = game.Get<BuildingPlace>();
     std::vector<double> shown;

@@ -88,13 +88,13 @@ TEST(BuffSale, TheLabCountsDownAcrossARestartAndOpensAtItsGeneralPrice) {
     game.Restart(30);
     game.Step();
     EXPECT_FALSE(game.Get<CloneBuffBuilding>().GetIsUnlocked());
-    EXPECT_THAT(TextAt(game, "Test/B/Pad/Sign/Time"), testing::StartsWith("1:0"));
-    EXPECT_FALSE(IsShown(game, "Test/B/Pad/Sign/Price"));
+    EXPECT_THAT(TextAt(game, "Test/B/Pad/Time/Text"), testing::StartsWith("1:0"));
+    EXPECT_FALSE(IsShown(game, "Test/B/Pad/Price/Text"));
 
     game.Restart(80);
     game.RunFor(1.1f);
-    EXPECT_TRUE(IsShown(game, "Test/B/Pad/Sign/Price"));
-    EXPECT_EQ(TextAt(game, "Test/B/Pad/Sign/Price"), R"(5<sprite name="Gem">)");
+    EXPECT_TRUE(IsShown(game, "Test/B/Pad/Price/Text"));
+    EXPECT_EQ(TextAt(game, "Test/B/Pad/Price/Text"), R"(5<sprite name="Gem">)");
 }
 
 TEST(PotionSale, SellsOneAtATimeToAHeroWhoCanPay) {
@@ -123,7 +123,7 @@ TEST(Gun, HidesItsShellForTheShotAndReloadsByTheWallClock) {
     ASSERT_TRUE(game.RunUntil([&] { return IsShown(game, "Test/B/Look/Shell"); }, 10));
     game.RunFor(2);
     EXPECT_EQ(Held("Gem"), 98);
-    EXPECT_THAT(TextAt(game, "Test/B/Pad/Sign/Time"), testing::StartsWith("4:5"));
+    EXPECT_THAT(TextAt(game, "Test/B/Pad/Time/Text"), testing::StartsWith("4:5"));
 
     game.Restart(200);
     EXPECT_FALSE(game.Get<GunBuilding>().CanShot());
