@@ -157,6 +157,20 @@ TEST(Fog, FollowsTheMode) {
     EXPECT_EQ(engine::Fog::Current().end, 50);
 }
 
+TEST(UpgradeLabels, NameAWeaponsDamageAndAnArmoursHitPoints) {
+    TestGame game({.objects = R"([
+        {name: Forge, template: Templates/Buildings/Tier, Tint: {color: red}, EmptyBuilding: {_asset: Buildings/Weapon2}},
+        {name: Armory, template: Templates/Buildings/Tier, Tint: {color: red}, EmptyBuilding: {_asset: Buildings/Armor2}},
+        {name: Labels, TextUpgradeBuildingsController: {
+            _weaponDatas: [{Object: Sword}, {EmptyBuilding: ../Forge, Object: Sword}, {EmptyBuilding: ../Forge}],
+            _armorDatas: [{EmptyBuilding: ../Armory, Object: Mail}]}}])",
+                   .content = {{"Sword", "{template: Weapons/Sword2, Weapon: {_damage: 25.5}}"},
+                               {"Mail", "{template: Armors/Fighter2, Armor: {_hp: 150}}"}}});
+
+    EXPECT_EQ(TextAt(game, "Test/Forge/Look/Label"), "25.5D");
+    EXPECT_EQ(TextAt(game, "Test/Armory/Look/Label"), "150血");
+}
+
 TEST(DevelopmentAids, TheDebugLabelSpellsOutItsUnit) {
     TestGame game({.overrides = "{Hero: {children: [{name: Debug, Text: {}, UnitDebugInfoUI: {_text: .}}]}}"});
     Health& health = game.Hero().Data()->Health();

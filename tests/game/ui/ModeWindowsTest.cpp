@@ -72,6 +72,13 @@ TEST(Scoreboard, RanksTheSidesByKillsWhileItIsOpenAndShowsNamesLiterally) {
     EXPECT_FALSE(IsUp(game, Scoreboard));
 }
 
+TEST(Scoreboard, HasOnlyThePlayerAndTheBossInABossQuest) {
+    TestGame game({.content = {{"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: [QuestAssets/Boss1]}"}}});
+    GameModeManager::StartMode(GameMode::Scoreboard);
+    game.RunFor(1);
+    EXPECT_THAT(Rows(game), ElementsAre(Row(1, CloneSide::Player, 0), Row(2, CloneSide::Boss, 0)));
+}
+
 TEST(Scoreboard, DoesNotOpenOnceItsModeIsOver) {
     TestGame game;
     GameModeManager::StartMode(GameMode::Scoreboard);
