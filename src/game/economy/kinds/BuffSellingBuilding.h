@@ -34,6 +34,8 @@ class BuffSellingBuilding : public AbstractBuilding, public IGetUnlocked {
 public:
     void Describe(engine::Fields& fields) override;
 
+    const StandAndPayLogic& Sale() const { return _sale; }
+
 protected:
     static constexpr const char* DefaultPlacement = "buyBuff";
 

@@ -33,6 +33,8 @@ class GunBuilding final : public Building<GunBuildingState, GunBuildingAsset> {
 public:
     void Describe(engine::Fields& fields) override;
 
+    const StandAndPayLogic& Sale() const { return _sale; }
+
     /// The reload is over.
     bool CanShot() const { return ReloadTimeLeft() <= 0; }
 

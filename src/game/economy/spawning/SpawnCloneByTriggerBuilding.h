@@ -36,6 +36,8 @@ class SpawnCloneByTriggerBuilding final
 public:
     void Describe(engine::Fields& fields) override;
 
+    const StandAndPayLogic& Sale() const { return _sale; }
+
     bool CanStartSpawn() const { return _sale.CanPay(); }
 
 private:

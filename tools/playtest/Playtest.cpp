@@ -1,0 +1,135 @@
+#include "playtest/Playtest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Content.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "game/framework/core/Facade.h"
+#include "game/framework/save/SaveText.h"
+#include "game/match/quests/QuestAsset.h"
+#include "playtest/Survey.h"
+
+namespace playtest {
+namespace {
+
+constexpr float FrameTime = 1.0f / 60;
+constexpr int FramesPerThought = 5;
+constexpr double BetweenPictures = 60;
+
+/// 2030-03-17 17:46:40 UTC. A store that was played on before starts from its own time instead.
+constexpr double FirstStartTime = 1'900'000'000;
+
+std::size_t QuestCount() {
+    return game::Facade::GeneralQuestsAsset().QuestAssets.size();
+}
+
+std::size_t CompletedQuestCount() {
+    return std::ranges::count_if(game::Facade::GeneralQuestsAsset().QuestAssets, [](const game::QuestAsset* quest) {
+        return game::Facade::State().QuestsState.IsCompleted(quest->Id);
+    });
+}
+
+/// 64-bit FNV-1a.
+std::string HashOf(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001B3;
+    return fmt::format("{:016x}", hash);
+}
+
+}  // namespace
+
+Playtest::Playtest(Options options) : _options(std::move(options)), _monkey(_diary, _options.seed) {
+    if (_options.preferencesFile.empty()) _options.preferencesFile = _throwawayStore.Path() + "/preferences.json";
+    if (!_options.shotsDirectory.empty()) std::filesystem::create_directories(_options.shotsDirectory);
+}
+
+bool Playtest::Run() {
+    Start(FirstStartTime);
+    engine::WallClock::Set(std::max(FirstStartTime, static_cast<double>(game::Facade::State().MatchState.LastTime)));
+    while (!IsOver()) {
+        if (_options.restartEvery > 0 && _diary.Now() - _startedAt >= _options.restartEvery) Restart();
+        PlayFrame();
+    }
+    _session->Quit();
+    return Report();
+}
+
+void Playtest::Start(double wallClock) {
+    constexpr int SeedsPerRun = 1'000'000;
+    const std::uint64_t seed = _options.seed * SeedsPerRun + _startCount++;
+    _session.emplace(engine::Application::Options{app::ContentDirectory(), {}, seed, wallClock},
+                     _options.preferencesFile);
+    engine::Screen::SetSize(_options.screenWidth, _options.screenHeight);
+    if (!_options.shotsDirectory.empty()) {
+        _window.emplace(platform::Window::Options{"", _options.screenWidth, _options.screenHeight, true});
+    }
+
+    _sceneLoaded = engine::World::Current().OnSceneLoaded.Subscribe([this](auto&) { _hasSceneChanged = true; });
+    _bot.reset();
+    _session->Start();
+    _startedAt = _diary.Now();
+}
+
+void Playtest::Restart() {
+    const double wallClock = engine::WallClock::Now();
+    _session->Quit();
+    _window.reset();
+    _session.reset();
+    Start(wallClock);
+}
+
+void Playtest::PlayFrame() {
+    const float seconds = _options.isMonkey ? _monkey.FrameTime(FrameTime) : FrameTime;
+    _session->RunFrame(seconds);
+    _diary.Pass(std::min(seconds, engine::Time::LongestFrame));
+
+    const Survey survey;
+    _witness.Look(survey);
+    if (_frameCount++ % FramesPerThought == 0) Act(survey);
+    SavePictures();
+}
+
+void Playtest::Act(const Survey& survey) {
+    const bool isMonkeysTurn = _options.isMonkey && _monkey.TakeTurn(survey, *_session);
+    const bool hasTurnChanged = isMonkeysTurn != std::exchange(_wasMonkeysTurn, isMonkeysTurn);
+    if (std::exchange(_hasSceneChanged, false) || hasTurnChanged) {
+        if (_bot) _bot->LetGo();
+        _bot.emplace(_diary, _options.watchesVideos);
+    }
+    if (!isMonkeysTurn) _bot->Act(survey, _session->Ads());
+}
+
+void Playtest::SavePictures() {
+    if (_diary.IsDue("picture")) {
+        _diary.PutOff("picture", BetweenPictures);
+        _diary.Tell(fmt::format("{:.0f} coins earned", game::Facade::State().StatisticState.CoinsCount), 0);
+    }
+    for (const std::string& name : _diary.TakeDuePictures()) {
+        if (_window) _window->Capture().SavePng(_options.shotsDirectory + "/" + name + ".png");
+    }
+}
+
+bool Playtest::IsOver() const {
+    return _diary.Now() >= _options.minutes * 60 || (!_options.isMonkey && CompletedQuestCount() == QuestCount());
+}
+
+bool Playtest::Report() {
+    const nlohmann::ordered_json result{
+        {"quests_completed", CompletedQuestCount()},
+        {"quests_total", QuestCount()},
+        {"game_minutes", std::round(_diary.Now() / 60 * 100) / 100},
+        {"errors", _witness.ErrorCount()},
+        {"state_hash", HashOf(game::WriteSaveText(game::Facade::State()))},
+        {"kinds_unmet", _witness.UnmetKinds()},
+    };
+    fmt::print("{}\n", result.dump());
+    return _witness.ErrorCount() == 0 && (_options.isMonkey || CompletedQuestCount() == QuestCount());
+}
+
+}  // namespace playtest
