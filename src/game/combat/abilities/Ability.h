@@ -7,6 +7,7 @@
 #include "engine/content/Authored.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
+#include "game/combat/equipment/AnimationCheck.h"
 
 namespace game {
 
@@ -85,6 +86,9 @@ class AbilityData : public engine::Record {
 public:
     /// The ability refers to this record, which must outlive it.
     virtual std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const = 0;
+
+    /// The animation triggers that the ability sets, for the content check.
+    virtual AnimationUses Triggers() const { return {}; }
 };
 
 }  // namespace game

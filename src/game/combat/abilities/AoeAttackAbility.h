@@ -26,6 +26,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    AnimationUses Triggers() const override { return {{TriggerName, true}}; }
 };
 
 }  // namespace game

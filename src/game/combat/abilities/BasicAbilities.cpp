@@ -47,8 +47,7 @@ public:
 
     void Play() override {
         SetTrigger(_data.TriggerName);
-        _waitTimeLogic.SetMaxWaitTime(_data.WaitTime);
-        _waitTimeLogic.Start();
+        _waitTimeLogic.Restart(_data.WaitTime);
     }
 
     void DoUpdate(float delta) override {

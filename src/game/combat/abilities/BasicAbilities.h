@@ -14,6 +14,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    AnimationUses Triggers() const override { return {{TriggerName, true}}; }
 };
 
 /// The death animation. Once it plays it never ends.
@@ -23,6 +24,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    AnimationUses Triggers() const override { return {{TriggerName}}; }
 };
 
 /// Stands and glares at the hero. It is always available, so it belongs at the end of a list.
@@ -33,6 +35,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    AnimationUses Triggers() const override { return {{TriggerName}}; }
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    AnimationUses Triggers() const override { return {{RunTriggerName}}; }
 };
 
 /// Fires one bullet at an enemy within reach, without leaving the hero's side.
@@ -27,6 +28,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    AnimationUses Triggers() const override { return {{AttackTriggerName, true}}; }
 };
 
 }  // namespace game

@@ -38,8 +38,7 @@ private:
 
     void Rest() {
         SetTrigger(_data.IdleTriggerName);
-        _idleLogic.SetMaxWaitTime(_data.IdleTime);
-        _idleLogic.Start();
+        _idleLogic.Restart(_data.IdleTime);
     }
 
     const PatrolAbilityData& _data;

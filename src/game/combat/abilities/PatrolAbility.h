@@ -15,6 +15,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    AnimationUses Triggers() const override { return {{IdleTriggerName}, {RunTriggerName}}; }
 };
 
 }  // namespace game

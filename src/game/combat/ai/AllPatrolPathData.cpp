@@ -26,11 +26,14 @@ void AllPatrolPathData::Describe(engine::Fields& fields) {
     fields.Optional("Datas", Datas);
 }
 
+std::vector<const PatrolPathData*> AllPatrolPathData::GetQuietestRoutes(CloneSide side) const {
+    const auto entry = std::ranges::find(Datas, side, &SidePatrolPathData::Side);
+    if (entry == Datas.end()) return {};
+    return entry->PatrolPathDataSelector().GetDatasWithMinUserCount();
+}
+
 std::optional<PatrolPath> AllPatrolPathData::GetPath(CloneSide side) const {
-    if (const auto entry = std::ranges::find(Datas, side, &SidePatrolPathData::Side); entry != Datas.end()) {
-        const auto routes = entry->PatrolPathDataSelector().GetDatasWithMinUserCount();
-        if (!routes.empty()) return PatrolPath(*Helper::Random(routes));
-    }
+    if (const auto routes = GetQuietestRoutes(side); !routes.empty()) return PatrolPath(*Helper::Random(routes));
     engine::Log::Error("Not found patrolPath by side = {}", engine::NameOf(side));
     return std::nullopt;
 }

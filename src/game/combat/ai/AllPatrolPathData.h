@@ -41,6 +41,9 @@ struct AllPatrolPathData {
 
     void Describe(engine::Fields& fields);
 
+    /// The least used of the side's routes; all of them while nobody walks any.
+    std::vector<const PatrolPathData*> GetQuietestRoutes(CloneSide side) const;
+
     /// A path over one of the side's least used routes. Logs an error when the side has none.
     std::optional<PatrolPath> GetPath(CloneSide side) const;
 };

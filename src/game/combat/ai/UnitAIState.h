@@ -21,6 +21,8 @@ class UnitAIState : public engine::Record {
 public:
     void Describe(engine::Fields& fields) override;
 
+    const std::string& StartStateAnimName() const { return _startStateAnimName; }
+
     virtual UnitActionType Type() const = 0;
     void Init(UnitAI& context) { _context = &context; }
     virtual void Start() = 0;

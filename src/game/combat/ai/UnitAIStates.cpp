@@ -17,8 +17,7 @@ void FreeAIState::Describe(engine::Fields& fields) {
 }
 
 void FreeAIState::Start() {
-    _waitLogic.SetMaxWaitTime(_waitTime);
-    _waitLogic.Start();
+    _waitLogic.Restart(_waitTime);
 }
 
 void FreeAIState::DoUpdate(float delta) {
@@ -59,8 +58,7 @@ void PatrolAIState::UpdatePosition() {
 
 void PatrolAIState::Rest() {
     Animator().Play(IdleAnimName);
-    _idleLogic.SetMaxWaitTime(_idleTime);
-    _idleLogic.Start();
+    _idleLogic.Restart(_idleTime);
 }
 
 void MoveToTargetAIState::Describe(engine::Fields& fields) {

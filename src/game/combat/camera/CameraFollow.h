@@ -21,6 +21,7 @@ struct CameraFollowData {
 class CameraFollow final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
 private:
     void OnCreate() override;

@@ -15,6 +15,7 @@ class IUnitAnimEvents;
 class Armor : public engine::Component, public engine::IAnimationEvents {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     int Level() const { return _level; }
     virtual float Hp() const { return _hp; }

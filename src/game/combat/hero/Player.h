@@ -20,6 +20,7 @@ class ReturnToFloorController;
 class Player final : public Unit {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// Once, after the equipment tiers and the unit registry are ready.
     void Init();

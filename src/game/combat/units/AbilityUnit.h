@@ -28,6 +28,9 @@ protected:
     /// Makes `data` this unit's, puts the equipment on and creates the abilities.
     void SetUp(const std::shared_ptr<IAbilityUnitData>& data, engine::Template<Armor> armor, const WeaponList& weapons);
 
+    /// Reports the triggers of the abilities that an armour cannot play.
+    void CheckTriggers(const Armor& armor, engine::Mistakes& mistakes) const;
+
     void OnFrame(float deltaTime) override { _unitAI.DoUpdate(deltaTime); }
     void Clear() override;
 

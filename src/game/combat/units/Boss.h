@@ -13,6 +13,7 @@ class ResourceCounter;
 class Boss final : public AbilityUnit {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init(CloneTargetType cloneTargetType, engine::Template<Armor> armor, const WeaponList& weapons,
               TeleportDestinationType teleportDestinationType, double killReward);

@@ -20,6 +20,7 @@ enum class TeleportDestinationType;
 class Clone final : public Unit {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init(CloneSide side, CloneTargetType cloneTargetType, engine::Template<Armor> armor, const WeaponList& weapons,
               TeleportDestinationType teleportDestinationType, bool isLeader, double killReward, int level,

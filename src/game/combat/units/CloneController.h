@@ -22,6 +22,7 @@ public:
     using Units = std::vector<std::shared_ptr<UnitData>>;
 
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// The bootstrap's call; reaching the singleton is all it takes.
     void Init() {}

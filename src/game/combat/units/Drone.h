@@ -12,6 +12,7 @@ class DroneMove;
 class Drone final : public AbilityUnit {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init(CloneTargetType cloneTargetType, TeleportDestinationType teleportDestinationType,
               engine::Template<Armor> armor, const WeaponList& weapons, double killReward);

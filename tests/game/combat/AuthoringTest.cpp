@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/content/Mistakes.h"
+#include "game/combat/Battlefield.h"
+#include "game/combat/camera/CameraFollow.h"
+#include "game/combat/equipment/Armor.h"
+#include "game/combat/units/CloneController.h"
+#include "game/combat/units/Drone.h"
+
+namespace game {
+namespace {
+
+using namespace support;
+using engine::Resources;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> MistakesOf(const engine::Authored& authored) {
+    engine::Mistakes mistakes;
+    authored.Check(mistakes);
+    return mistakes.Lines();
+}
+
+TEST(AuthoringRules, EverySideNeedsARouteAndEveryModeACameraEntry) {
+    TestGame game(Battlefield({.overrides = R"(
+CameraRig:
+  CameraFollow:
+    _datas: [&play {GameMode: Play, Target: .}, {<<: *play, GameMode: Bar}, {<<: *play, GameMode: Scoreboard},
+             {<<: *play, GameMode: Finish}, {<<: *play, GameMode: Settings}]
+)"}));
+    EXPECT_THAT(MistakesOf(game.Get<CloneController>()), ElementsAre(HasSubstr("the side Enemy3 has no patrol route")));
+    EXPECT_THAT(MistakesOf(game.Get<CameraFollow>()), ElementsAre(HasSubstr("no entry for the mode Shop")));
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(2));
+}
+
+TEST(AuthoringRules, NamedAnimationsMustExistAndSwingsMustRaiseTheirEvents) {
+    TestGame game(Battlefield(
+        {.content = {
+             {"Armors/Odd", "{template: Armors/Drone, Armor: {_triggerAnimationDatas: [{TriggerName: Loop}]}}"},
+             {"Weapons/Odd", "{Weapon: {_useAnotherAttackAnimationTrigger: true, _newAttackAnimationTrigger: IsThrow}}"},
+             {"Templates/Dancer", "{template: Templates/Units/Soldier, Clone: {_states: ["
+                                  "{kind: MoveToTargetAIState, _startStateAnimName: Dance}, "
+                                  "{kind: AttackAIState, _startStateAnimName: Run}]}}"},
+             {"Templates/Moth", "{template: Templates/Units/Drone, Drone: {_abilityDatas: ["
+                                "{kind: DieAbilityData, TriggerName: Die}]}}"},
+             {"Moth", "{kind: DroneBuffAsset, Id: Moth, Prefab: Templates/Moth, Armor: Armors/Odd}"},
+         }}));
+
+    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Armor>("Armors/Odd")),
+                ElementsAre(HasSubstr("Animations/Drone has no trigger or bool \"Loop\"")));
+    EXPECT_THAT(MistakesOf(game.Hero()), ElementsAre(HasSubstr("Animations/Hero has no trigger or bool \"IsThrow\"")));
+    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Clone>("Templates/Dancer")),
+                ElementsAre(HasSubstr("has no state \"Dance\""), HasSubstr("must raise AttackAnim and then EndAttackAnim")));
+    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Drone>("Templates/Moth")),
+                ElementsAre(HasSubstr("lists no trigger \"Die\"")));
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(5));
+}
+
+}  // namespace
+}  // namespace game
