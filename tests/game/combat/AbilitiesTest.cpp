@@ -234,6 +234,7 @@ TEST(Drone, ItsBulletVanishesWithItOrWithTheScene) {
     const std::weak_ptr<UnitData> second = Launch().Data();
     ASSERT_TRUE(game.RunUntil([] { return CopiesOf("Pellet") == 1; }, 2));
     game.ReloadMap();
+    game.Step();
     EXPECT_TRUE(second.expired());
     EXPECT_EQ(CopiesOf("Pellet"), 0);
 }

@@ -236,6 +236,9 @@ TEST(ShippedWorld, AFighterAndAMinerFromTheBaseReachTheArenaAndGoToWork) {
 TEST(ShippedWorld, TheRampLeadsToTheSecondFloorAndBack) {
     TestGame game({.isShipped = true});
     const auto area = [&] { return game.Hero().Data()->TeleportDestinationType(); };
+    Facade::State().TutorialState.CompletedTutorialSequenceNames.push_back("FirstSteps");
+    game.ReloadMap();
+    AwaitFadeIn(game);
     game.MoveHero({18.5f, 1, -18});
     game.Steer({1, 0});
     ASSERT_TRUE(game.RunUntil([&] { return area() == TeleportDestinationType::SecondFloor; }, 3));
@@ -295,22 +298,26 @@ TEST(ShippedWorld, FortySoldiersFightForTenMinutesAndTheSceneEndsUnderFire) {
         melee.Tick(Frame);
         game.RunFrame(Frame);
     }
+    RecordProperty("longest_idle_seconds", fmt::format("{:.1f}", melee.longestIdleTime));
     EXPECT_LT(melee.longestIdleTime, Melee::Patience);
     for (const CloneSide side : {CloneSide::Player, Enemy1, Enemy2, Enemy3}) EXPECT_GT(Kills(side), 50);
 
     game.Hero().SetBonusWeapon(engine::Resources::LoadTemplate<Weapon>("Weapons/Slow"));
     game.Hero().Data()->Health().SetBaseMaxHp(1e6f);
     game.Hero().Data()->Health().RespawnWithMaxHp();
-    const std::weak_ptr<UnitData> target = Enlist({.position = {0, 0, 29}, .hp = 1e6f}).Data();
+    const engine::Ref<Clone> target = Enlist({.position = {0, 0, 29}, .hp = 1e6f});
+    const std::weak_ptr<UnitData> targetData = target->Data();
     SendHeroToArena(game, {0, 0, 27});
     ASSERT_TRUE(game.RunUntil([] { return CopiesOf("Pellet") > 0; }));
 
     int bulletsAtTheEnd = 0;
     MapSwitchManager::Reload();
     ASSERT_TRUE(game.RunUntil([&] {
-        if (!target.expired()) bulletsAtTheEnd = CopiesOf("Pellet");
-        return target.expired();
+        if (target) bulletsAtTheEnd = CopiesOf("Pellet");
+        return !target;
     }));
+    game.Step();
+    EXPECT_TRUE(targetData.expired());
     EXPECT_GT(bulletsAtTheEnd, 0);
     EXPECT_THAT(game.All<Clone>(), IsEmpty());
     EXPECT_EQ(CopiesOf("Pellet"), 0);

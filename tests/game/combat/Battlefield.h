@@ -42,6 +42,11 @@ GameSetup Battlefield(GameSetup setup = {}, bool hasRock = false);
 
 game::Clone& Enlist(const Recruit& recruit);
 
+/// The fade that a map opens with takes the touches meant for the joystick.
+inline void AwaitFadeIn(TestGame& game) {
+    game.RunFor(1.5f);
+}
+
 /// Puts the hero on the arena, facing +z.
 void SendHeroToArena(TestGame& game, engine::Vec3 position);
 

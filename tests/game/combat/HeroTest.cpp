@@ -45,6 +45,7 @@ engine::Animator& AnimatorOf(const Unit& unit) {
 
 TEST(HeroMovement, SpeedFollowsTheStickOutsideItsDeadZone) {
     TestGame game(Battlefield());
+    AwaitFadeIn(game);
     for (const auto& [deflection, distance] : {std::pair{0.08f, 0.0f}, {0.2f, 1.0f}, {1.0f, 5.0f}}) {
         game.Steer({deflection, 0});
         game.Step(3);
@@ -58,6 +59,7 @@ TEST(HeroMovement, SpeedFollowsTheStickOutsideItsDeadZone) {
 
 TEST(HeroMovement, TurnsTheShortWayRound) {
     TestGame game(Battlefield());
+    AwaitFadeIn(game);
     game.Hero().GetTransform().SetRotation(engine::AngleAxis(340, engine::Up));
     game.Steer({0.3f, 0.9f});
     for (int frame = 0; frame < 40; ++frame) {
@@ -69,8 +71,10 @@ TEST(HeroMovement, TurnsTheShortWayRound) {
 
 TEST(HeroMovement, StopsOutsideThePlayModeAndReturnsAfterAFall) {
     TestGame game(Battlefield());
+    AwaitFadeIn(game);
     game.Steer({0, 1});
     game.RunFor(0.5f);
+    ASSERT_TRUE(game.Hero().IsMoving());
     GameModeManager::StartMode(GameMode::Settings);
     game.Step(2);
     const Vec3 stop = game.Hero().WorldPosition();
@@ -164,6 +168,7 @@ TEST(HeroAttack, ABulletHitsAfterItsFlightUnlessItsTargetDiesFirst) {
 
 TEST(HeroDeath, HeRespawnsAtHomeWithOneHitPoint) {
     TestGame game(Battlefield());
+    AwaitFadeIn(game);
     Player& hero = game.Hero();
     const Clone& target = Enlist({.position = {0, 0, 32}});
     SendHeroToArena(game, {0, 0, 30});
@@ -209,6 +214,7 @@ TEST(Equipment, ANewTierHealsTheHeroAndCarriesHisMultipliers) {
 
 TEST(RobotSuit, BootsBeforeItWalksAndBreaksInPlaceOfADeath) {
     TestGame game(Battlefield({.content = RobotSuit}));
+    AwaitFadeIn(game);
     Player& hero = game.Hero();
     PutOnRobotSuit();
     EXPECT_EQ(Hp(hero), 300);
