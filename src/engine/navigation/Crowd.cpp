@@ -20,7 +20,7 @@ constexpr int Capacity = 1024;
 // Metres.
 constexpr float TypicalRadius = 0.6f;  // Sizes the grid in which neighbours are found.
 constexpr float SmallestRadius = 0.05f;
-constexpr float AgentHeight = 2;
+constexpr float NeighbourHeight = 2;
 constexpr float LookAround = 1.6f;  // Beyond the agent's own radius.
 constexpr float ShortcutRange = 12;
 constexpr float LastStretch = 1.2f;
@@ -53,7 +53,7 @@ Crowd::~Crowd() {
 void Crowd::Join(NavAgent& agent) {
     const NavMesh::Spot spot = _mesh.Nearest(agent.GetTransform().Position());
     dtCrowdAgentParams params{};
-    params.height = AgentHeight;
+    params.height = NeighbourHeight;
     params.pathOptimizationRange = ShortcutRange;
     params.userData = &agent;
     agent._slot = _crowd->addAgent(&spot.point.x, &params);

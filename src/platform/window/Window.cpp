@@ -26,25 +26,6 @@ constexpr float TallestShare = 0.94f;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// SDL's video, for as long as this exists.
-class Video {
-public:
-    explicit Video(bool isOffscreen) {
-        if (isOffscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        } else {
-            // Left to itself, SDL falls back on a driver that shows nothing. The environment may still ask for one.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
-        }
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-    }
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 float ShareThatFits(const Window::Options& options) {
     SDL_Rect desktop{};
     if (options.isOffscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h >= options.height) return 1;
@@ -85,6 +66,25 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
 }  // namespace
 
 struct Window::Surface {
+    /// SDL's video, for as long as this exists.
+    class Video {
+    public:
+        explicit Video(bool isOffscreen) {
+            if (isOffscreen) {
+                SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            } else {
+                // Left to itself, SDL falls back on a driver that shows nothing. The environment may still ask for one.
+                SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+            }
+            SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+            SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+        }
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    };
+
     explicit Surface(const Options& options) : video(options.isOffscreen) {
         window.reset(Open(options));
         if (window) context.reset(SDL_GL_CreateContext(window.get()));

@@ -16,27 +16,27 @@ namespace game {
 
 namespace {
 
-struct State {
+struct SwitchState {
     std::string mapSwitchName;
     MapSwitchState unsaved;  ///< Serves until start-up hands over the saved one.
     MapSwitchState* mapSwitchState = &unsaved;
     engine::Subscription screenCovered;
 };
 
-engine::Global<State> state;
+engine::Global<SwitchState> switching;
 
 }  // namespace
 
 void MapSwitchManager::Init(MapSwitchState& mapSwitchState) {
-    state->mapSwitchState = &mapSwitchState;
+    switching->mapSwitchState = &mapSwitchState;
 }
 
 const std::string& MapSwitchManager::MapSwitchName() {
-    return state->mapSwitchName;
+    return switching->mapSwitchName;
 }
 
 void MapSwitchManager::LoadStartScene() {
-    if (const std::string saved = state->mapSwitchState->CurrentScene.value_or(""); !saved.empty()) {
+    if (const std::string saved = switching->mapSwitchState->CurrentScene.value_or(""); !saved.empty()) {
         if (engine::Resources::LoadScene(saved) != nullptr) return StartLoadScene(saved, true);
         engine::Log::Error("The saved map {} does not exist; starting on the default map", saved);
     }
@@ -44,12 +44,12 @@ void MapSwitchManager::LoadStartScene() {
 }
 
 void MapSwitchManager::StartLoadScene(std::string sceneName, bool isUseFade) {
-    state->mapSwitchName = std::move(sceneName);
+    switching->mapSwitchName = std::move(sceneName);
     UIFade* fade = isUseFade ? UIFade::Instance() : nullptr;
     if (fade == nullptr) return LoadScene();
 
-    state->screenCovered = fade->OnFadeIn.Subscribe([] {
-        state->screenCovered.End();
+    switching->screenCovered = fade->OnFadeIn.Subscribe([] {
+        switching->screenCovered.End();
         LoadScene();
     });
     fade->StartFadeIn();
@@ -71,7 +71,7 @@ void MapSwitchManager::LoadScene() {
     const QuestAsset* quest = QuestsController::GetNextAsset();
     if (quest == nullptr) return engine::Log::Error("There is no quest, and so no arena to load {} on", sceneName);
 
-    state->mapSwitchState->CurrentScene = sceneName;
+    switching->mapSwitchState->CurrentScene = sceneName;
     MapProgressManager::Preload(sceneName);
     engine::World::Current().LoadScene(quest->ArenaSceneName);
     engine::World::Current().LoadScene(sceneName, engine::LoadMode::Additive);

@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* Title = "击杀老大\n";
+constexpr const char* BossTitle = "击杀老大\n";
 
 }  // namespace
 
@@ -46,7 +46,7 @@ const BossQuestData* BossQuest::TryGetCurrentBossData() const {
 }
 
 std::string BossQuest::GetMiniQuestProgressText() const {
-    return Title + CurrentProgressText();
+    return BossTitle + CurrentProgressText();
 }
 
 void BossQuest::ListenForProgress(engine::Subscriptions& subscriptions) {

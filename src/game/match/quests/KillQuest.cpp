@@ -8,14 +8,14 @@ namespace game {
 
 namespace {
 
-constexpr const char* Title = "击杀\n";
+constexpr const char* KillTitle = "击杀\n";
 
 }  // namespace
 
 KillQuest::KillQuest(const KillQuestAsset& asset, std::shared_ptr<QuestState> state) : Quest(asset, std::move(state)) {}
 
 std::string KillQuest::GetMiniQuestProgressText() const {
-    return Title + CurrentProgressText();
+    return KillTitle + CurrentProgressText();
 }
 
 void KillQuest::ListenForProgress(engine::Subscriptions& subscriptions) {

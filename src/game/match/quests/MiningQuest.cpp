@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* Title = "资源\n";
+constexpr const char* MiningTitle = "资源\n";
 
 }  // namespace
 
@@ -25,7 +25,7 @@ MiningQuest::MiningQuest(const MiningQuestAsset& asset, std::shared_ptr<QuestSta
     : Quest(asset, std::move(state)), _miningQuestAsset(asset) {}
 
 std::string MiningQuest::GetMiniQuestProgressText() const {
-    return Title + CurrentProgressText() + _miningQuestAsset.ItemAsset->GetIconString();
+    return MiningTitle + CurrentProgressText() + _miningQuestAsset.ItemAsset->GetIconString();
 }
 
 void MiningQuest::ListenForProgress(engine::Subscriptions& subscriptions) {

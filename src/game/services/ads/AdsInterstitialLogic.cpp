@@ -28,12 +28,12 @@ namespace {
 /// Keeps the triggers from starting a second interstitial while the first is coming up.
 constexpr std::int64_t ShowingCooldown = 10;
 
-struct State {
+struct InterstitialState {
     bool isDisableTemporarily = false;
     std::int64_t nextTime = 0;
 };
 
-engine::Global<State> state;
+engine::Global<InterstitialState> interstitials;
 
 platform::FullScreenAds& Interstitials() {
     return platform::AdService::Current().Interstitial();
@@ -75,21 +75,21 @@ bool AdsInterstitialLogic::IsInterstitialPossible() {
 }
 
 std::int64_t AdsInterstitialLogic::NextTime() {
-    return state->nextTime;
+    return interstitials->nextTime;
 }
 
 void AdsInterstitialLogic::ResetInterstitialTime(std::int64_t addSeconds) {
     if (addSeconds == DefaultCooldown) addSeconds = AdsController::Settings().InterstitialAdsReloadTime;
-    state->nextTime = ConvertUtil::SaturatingAdd(TimeManager::Timestamp(), addSeconds);
+    interstitials->nextTime = ConvertUtil::SaturatingAdd(TimeManager::Timestamp(), addSeconds);
     if (addSeconds > 0) engine::Log::Info("Interstitial cooldown sec left:{}", addSeconds);
 }
 
 bool AdsInterstitialLogic::IsDisableTemporarily() {
-    return state->isDisableTemporarily;
+    return interstitials->isDisableTemporarily;
 }
 
 void AdsInterstitialLogic::SetIsDisableTemporarily(bool isDisabled) {
-    state->isDisableTemporarily = isDisabled;
+    interstitials->isDisableTemporarily = isDisabled;
 }
 
 AdsInterstitialLogic::AdsInterstitialLogic(engine::Component& host) : _host(host), _retry(host, LoadInterstitial) {}

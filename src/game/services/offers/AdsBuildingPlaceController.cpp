@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* AdsPlacement = "building_place";
+constexpr const char* BuildingPlacement = "building_place";
 
 /// What is really still owed: the amount that the place shows also counts payments that are on their way.
 ItemInstance MissingAmount(const BuildingPlace& place) {
@@ -35,7 +35,7 @@ void AdsBuildingPlaceController::Init() {
     RVButton& button = UIFactory::Instance().CreateAdsButton(*_dummyAdsButton).button;
     const auto isOffered = [this] { return _buildingPlace && Qualifies(*_buildingPlace); };
     _adsButtonLogic.Init(
-        button, [this] { GiveMissingAmount(); }, nullptr, isOffered, AdsPlacement,
+        button, [this] { GiveMissingAmount(); }, nullptr, isOffered, BuildingPlacement,
         AdsController::Settings().SpaceAdsButtonSource, "", 0);
     _unlockLogic.Init(_unlockData, nullptr);
 }
