@@ -5,6 +5,7 @@
 #include "game/services/ads/AdsSettingsAsset.h"
 #include "game/services/ads/FakeInterstitialUI.h"
 #include "game/services/ads/FakeRewardedVideoUI.h"
+#include "game/services/analytics/AnalyticsController.h"
 #include "game/services/offers/AdsBuffButtonController.h"
 #include "game/services/offers/AdsBuildingPlaceController.h"
 #include "game/services/offers/AdsChest.h"
@@ -31,6 +32,8 @@ void RegisterServices(engine::Registry& registry) {
     registry.Add<ProgressRVButton>();
     registry.Add<RVButton>();
     registry.Add<RvHand>();
+
+    registry.Add<AnalyticsController>();
 }
 
 }  // namespace game

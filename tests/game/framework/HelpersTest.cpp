@@ -86,8 +86,9 @@ TEST(CycleList, WrapsAtBothEnds) {
 
 TEST(Formatting, AmountsAreCutOffAfterOneDecimal) {
     support::TestDevice device;
-    const std::map<double, std::string> cases{{-20000, "-20000"}, {-0.0, "0"}, {9999.5, "9999.5"}, {10000, "10K"}, {10100, "10.1K"},
-        {12345, "12.3K"}, {999999, "999.9K"}, {1050000, "1M"}, {1999999, "1.9M"}, {2.5e9, "2.5B"}, {1.5e15, "1500T"}};
+    const std::map<double, std::string> cases{{-20000, "-20000"}, {-0.0, "0"},      {9999.5, "9999.5"}, {10000, "10K"},
+                                              {10100, "10.1K"},   {12345, "12.3K"}, {999999, "999.9K"}, {1050000, "1M"},
+                                              {1999999, "1.9M"},  {2.5e9, "2.5B"},  {1.5e15, "1500T"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(NumberFormatUtils::GetStringFromDouble(value), text);
 
     EXPECT_EQ(NumberFormatUtils::DoFormat(1.004), "1");
@@ -101,15 +102,23 @@ TEST(Formatting, AmountsAreCutOffAfterOneDecimal) {
 }
 
 TEST(Formatting, DurationsDropWhatIsTooFine) {
-    const std::map<float, std::string> cases{{5, "0:05"}, {59.9f, "0:59"}, {75.9f, "1:15"}, {3599, "59:59"}, {3600, "1:00"}, {3725, "1:02"}};
+    const std::map<float, std::string> cases{{5, "0:05"},     {59.9f, "0:59"}, {75.9f, "1:15"},
+                                             {3599, "59:59"}, {3600, "1:00"},  {3725, "1:02"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(NumberFormatUtils::GetFormatTime(seconds), text);
     EXPECT_EQ(TimeFormatUtils::GetStringFromSeconds(3661.9f), "01:01:01");
     EXPECT_EQ(TimeFormatUtils::GetStringFromSeconds(360000), "100:00:00");
 }
 
 TEST(Converting, TakesTheFirstNumberAndSaturates) {
-    const std::map<std::string, int> cases{{"", 0}, {"abc", 0}, {"12abc", 12}, {"a-5b", -5}, {"3.7", 3}, {"--7", -7},
-        {"- 7", 7}, {"2147483648", INT_MAX}, {"-99999999999999999999999", INT_MIN}};
+    const std::map<std::string, int> cases{{"", 0},
+                                           {"abc", 0},
+                                           {"12abc", 12},
+                                           {"a-5b", -5},
+                                           {"3.7", 3},
+                                           {"--7", -7},
+                                           {"- 7", 7},
+                                           {"2147483648", INT_MAX},
+                                           {"-99999999999999999999999", INT_MIN}};
     for (const auto& [text, number] : cases) EXPECT_EQ(ConvertUtil::ToInt(text), number) << text;
     EXPECT_EQ(ConvertUtil::ToLong("x2147483648"), 2147483648);
     EXPECT_EQ(ConvertUtil::ToLong("9223372036854775808"), INT64_MAX);
@@ -249,7 +258,9 @@ TEST(KillRewards, AddTheArmourToTheBestWeapon) {
                                         {"Twig", "{template: Weapons/Sword1, Weapon: {_killReward: 10}}"}},
                             .staysInLoading = true});
     const auto weapon = engine::Resources::LoadTemplate<Weapon>;
-    EXPECT_EQ(Helper::GetKillReward(engine::Resources::LoadTemplate<Armor>("Coat"), {weapon("Club"), weapon("Twig")}, 3), 123);
+    EXPECT_EQ(
+        Helper::GetKillReward(engine::Resources::LoadTemplate<Armor>("Coat"), {weapon("Club"), weapon("Twig")}, 3),
+        123);
     EXPECT_EQ(Helper::GetKillReward(nullptr, {}, 3), 3);
 }
 
@@ -265,8 +276,14 @@ protected:
         return node;
     }
 
-    support::TestGame game{{.content = {{"Node", R"({SphereCollider: {radius: 1, baked: false},
-        MiningObject: {_itemAsset: ItemAssets/Ore, _resourceCounterPoint: ., _healthBarPoint: ., _collider: .}})"}}}};
+    static constexpr const char* NodeTemplate = R"({SphereCollider: {radius: 1, baked: false},
+        MiningObject: {_itemAsset: ItemAssets/Ore, _resourceCounterPoint: ., _healthBarPoint: ., _collider: .}})";
+    static constexpr const char* ArenaWithANode = R"(objects: [{name: Arena, position: [0, 0, 32],
+        Arena: {_miningController: ., _arenaEventController: ., _bossSpawnPoints: [.], _bossHealthBarPoint: .,
+                _bossPatrolPathData: {PatrolPoints: [.]}},
+        MiningController: {_miningObjects: [Node]}, ArenaEventController: {}, children: [{template: Node}]}])";
+
+    support::TestGame game{{.content = {{"Node", NodeTemplate}, {"Scenes/TestArena", ArenaWithANode}}}};
     const UnitData& hero = *game.Hero().Data();
     Helper::MiningObjects nodes{nullptr};
 };
@@ -293,6 +310,17 @@ TEST_F(MiningSearch, LooksAtTheBaseOnlyWhenAsked) {
     EXPECT_TRUE(Helper::TryGetMiningObjectsInCone(hero, 10, 30, false).empty());
     EXPECT_TRUE(Helper::IsPlayerSide(&hero));
     EXPECT_FALSE(Helper::IsPlayerSide(onBase.Data().get()));
+}
+
+TEST_F(MiningSearch, PrefersANodeOfTheBaseToANearerOneOfTheArena) {
+    MiningObject& onBase = Node({0, 0, 8});
+    game.Get<MiningBuildingsController>().Add(onBase);
+    game.MoveHero({0, 0, 25});
+    game.RunFor(2);
+
+    const Helper::Target onArena = game.Get<MiningObject>("Arena/Node").Data();
+    EXPECT_EQ(Helper::TryGetNearestMiningObject(hero, 20, false, 0, true), onBase.Data());
+    EXPECT_EQ(Helper::TryGetNearestMiningObject(hero, 10, false, 0, true), onArena);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Button.h"
 #include "game/framework/core/Facade.h"
 #include "game/framework/core/TimeManager.h"
 #include "game/framework/save/GameStateManager.h"
@@ -175,12 +176,16 @@ TEST_F(SavedText, WhatIsMissingNullUnknownOrDerivedLeavesTheDefaults) {
         EXPECT_EQ(Rewritten(text), NewText) << text;
     }
     EXPECT_EQ(ReadSaveText(R"({"GeneralState":{"PlayerName":null}})").GeneralState.PlayerName, std::nullopt);
-    EXPECT_THAT(Rewritten(R"({"MiningObjectsState":{"CompletedMiningObjects":["b","a","b"]}})"), HasSubstr(R"(["b","a"])"));
+    EXPECT_THAT(Rewritten(R"({"MiningObjectsState":{"CompletedMiningObjects":["b","a","b"]}})"),
+                HasSubstr(R"(["b","a"])"));
 }
 
 TEST_F(SavedText, RefusesWhatIsNoState) {
     for (const std::string& text : {
-             std::string(), std::string("null"), std::string("[]"), std::string("{\"a\":\"\xff\"}"),
+             std::string(),
+             std::string("null"),
+             std::string("[]"),
+             std::string("{\"a\":\"\xff\"}"),
              FullText.substr(0, FullText.size() / 2),
              "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
              std::string(R"({"SettingsState":{"IsMusicActive":1}})"),
@@ -192,7 +197,8 @@ TEST_F(SavedText, RefusesWhatIsNoState) {
              std::string(R"({"StatisticState":{"TotalTimeInGameInSeconds":1e300}})"),
              std::string(R"({"StatisticState":{"CoinsCount":1e999}})"),
              std::string(R"({"ShopState":{"$type":"game::GunBuildingState, Copyhold"}})"),
-             WithBuilding(R"("$type":"game::GameState, Copyhold")"), WithBuilding(R"("$type":7)"),
+             WithBuilding(R"("$type":"game::GameState, Copyhold")"),
+             WithBuilding(R"("$type":7)"),
          }) {
         EXPECT_THROW(ReadSaveText(text), UnreadableSave) << text.substr(0, 80);
     }
@@ -226,7 +232,8 @@ TEST_F(SavedText, ABuildingOfAnotherKindIsReplacedAndKeepsWhatWasPaid) {
 TEST(SavedMatch, RestartGivesEverySideEntriesAndDropsTimedBuildingsOnlyWhenFinished) {
     TestGame game({.staysInLoading = true});
     MatchState& match = Facade::State().MatchState;
-    const auto door = GameStateManager::TryGetOrCreateNewBuildingState<MoveDoorsBuildingState>("Door", SaveBuildingType::Match);
+    const auto door =
+        GameStateManager::TryGetOrCreateNewBuildingState<MoveDoorsBuildingState>("Door", SaveBuildingType::Match);
     EXPECT_EQ(GameStateManager::TryGetBuildingState("Door", SaveBuildingType::Always), nullptr);
     EXPECT_THROW(GameStateManager::TryGetBuildingState("Door", SaveBuildingType::None), std::out_of_range);
     EXPECT_FALSE(match.Validate());
@@ -321,6 +328,15 @@ TEST(AutoSave, QuittingBeforeTheFirstGameSceneDoesNotReviveAnExpiredMatch) {
     game.Restart();
     EXPECT_EQ(game.log.Count(SaveLine), 1);
     EXPECT_EQ(Facade::State().MatchState.LastTime, 1000);
+    EXPECT_FALSE(TimeManager::HasMatch());
+}
+
+TEST(AutoSave, ALongLookAtTheConsentWindowDoesNotMakeTheFirstMatchAResumedOne) {
+    TestGame game({.staysInLoading = true});
+    game.RunFor(11);
+    game.Tap(game.Get<engine::Button>("Screen/Consent/Accept"));
+    game.AwaitMap();
+    EXPECT_TRUE(ReadSaveText(game.StoredSave()).GeneralState.IsGDPRAccepted) << "the arena's load has saved";
     EXPECT_FALSE(TimeManager::HasMatch());
 }
 

@@ -104,7 +104,8 @@ TEST(Consent, ASilentServiceIsGivenUpAfterThreeSecondsAndAnUnsetOneAtOnce) {
 }
 
 TEST(Consent, IsRecordedWithAnErrorWhenTheSceneHasNoWindow) {
-    TestGame game({.content = {{"Scenes/Loading", "objects: [{name: Loading, LoadingScript: {}}]"}}, .staysInLoading = true});
+    TestGame game(
+        {.content = {{"Scenes/Loading", "objects: [{name: Loading, LoadingScript: {}}]"}}, .staysInLoading = true});
     game.AwaitMap();
     EXPECT_THAT(game.log.TakeErrors(), ElementsAre("GdprWindowUi is null!!!"));
     EXPECT_TRUE(Facade::State().GeneralState.IsGDPRAccepted);
@@ -122,6 +123,14 @@ TEST(Maps, ASavedMapThatNoLongerExistsGivesWayToTheDefault) {
     TestGame game({.save = R"({"MapSwitchState":{"CurrentScene":"../Gone"}})"});
     EXPECT_EQ(game.log.TakeErrors("../Gone"), 1);
     EXPECT_THAT(LoadedScenes(), ElementsAre("TestArena", "Base"));
+}
+
+TEST(Maps, TheDummyInitializersStartTheSavedMapWithoutTheLoadingScript) {
+    const std::string scene = "objects: [{name: Start, DummyGameStateInitializer: {}, DummyMapManagerInitializer: {}}]";
+    TestGame game({.content = {{"Scenes/Loading", scene}}, .staysInLoading = true});
+    game.AwaitMap();
+    EXPECT_THAT(LoadedScenes(), ElementsAre("TestArena", "Base"));
+    EXPECT_EQ(Facade::State().MapSwitchState.CurrentScene, "Base");
 }
 
 TEST(Maps, ASwitchHappensBehindTheFadeWhichWaitsWhileTheGameIsPaused) {
@@ -229,7 +238,8 @@ TEST_F(MapWindows, ReloadingAsksFirst) {
 }
 
 TEST(Fades, TheDimmerRunsWhileTheGameIsPaused) {
-    TestGame game({.objects = "[{name: Dim, Image: {}, FadeBackgroundUI: {_image: ., _fadeTime: 0.5, _toAlpha: 0.8}}]"});
+    TestGame game(
+        {.objects = "[{name: Dim, Image: {}, FadeBackgroundUI: {_image: ., _fadeTime: 0.5, _toAlpha: 0.8}}]"});
     auto& dimmer = game.Get<FadeBackgroundUI>("Test");
     const auto& image = game.Get<engine::Image>("Test");
     LoadingManager::StopGame();

@@ -92,11 +92,13 @@ TEST(RewardOffer, ComesAndGoesByItsTimersAndOnlyInModePlay) {
     EXPECT_FALSE(IsOfferedAfter(game, 1.5f, "reward_button"));
 }
 
-TEST(RewardOffer, NeverComesWhileNoRewardIsReady) {
-    TestGame game(WithOffers({.overrides = fmt::format("{{Offers: {{AdsRewardButtonController: {{_cooldown: 1, "
-                                                       "_rewards: [{{Data: {{Condition: {}, Reward: {}}}}}]}}}}}}",
-                                                       Never, CoinReward(1))}));
-    EXPECT_FALSE(IsOfferedAfter(game, 5, "reward_button"));
+TEST(RewardOffer, NeverComesForARewardThatIsNotReadyOrIsEmpty) {
+    for (const std::string& offer : {fmt::format("Condition: {}, Reward: {}", Never, CoinReward(1)), std::string()}) {
+        TestGame game(
+            WithOffers({.overrides = "{Offers: {AdsRewardButtonController: {_cooldown: 1, _rewards: [{Data: {" + offer +
+                                     "}}]}}}"}));
+        EXPECT_FALSE(IsOfferedAfter(game, 5, "reward_button")) << offer;
+    }
 }
 
 class ChestsTest : public Test {

@@ -34,15 +34,20 @@ void AutoSaveController::OnPauseChanged(bool isPaused) {
 }
 
 void AutoSaveController::OnQuit() {
-    // Until a game scene has judged the saved match, a fresh time stamp would revive one that has expired.
-    if (!_hasGameBegun) return SaveManager::SaveGameState();
-    SaveManager::SaveAll();
+    Save();
 }
 
-void AutoSaveController::TrySave() {
+void AutoSaveController::TrySave() const {
     if (*currentTimeBetweenSaves < MinTimeBetweenSaves) return;
-    SaveManager::SaveAll();
+    Save();
     *currentTimeBetweenSaves = 0;
+}
+
+void AutoSaveController::Save() const {
+    // Until a game scene has judged the saved match, a fresh time stamp would pass one that has expired, or has never
+    // begun, for a running one.
+    if (!_hasGameBegun) return SaveManager::SaveGameState();
+    SaveManager::SaveAll();
 }
 
 }  // namespace game

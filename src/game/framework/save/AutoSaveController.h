@@ -17,7 +17,8 @@ private:
     void OnPauseChanged(bool isPaused) override;
     void OnQuit() override;
 
-    static void TrySave();
+    void TrySave() const;
+    void Save() const;
 
     bool _hasGameBegun = false;
 };

@@ -19,12 +19,7 @@ namespace {
 /// The loading screen stands still meanwhile.
 constexpr platform::Http::Limits LookupLimits{std::chrono::seconds(3), 64 * 1024};
 
-/// What the game reads of the lookup service's reply.
-struct IpCountryInfo {
-    std::string country;
-};
-
-IpCountryInfo LookUpCountry() {
+IPUtils::IpCountryInfo LookUpCountry() {
     const std::string& url = platform::PlatformSettings::Current().CountryLookupUrl;
     const auto reply = nlohmann::json::parse(platform::Http::Get(url, LookupLimits));
     const auto country = reply.find("country");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -8,6 +9,11 @@ namespace game {
 /// Finds out whether the player must be asked for consent to data processing.
 class IPUtils {
 public:
+    /// What the game reads of the lookup service's reply.
+    struct IpCountryInfo {
+        std::string country;
+    };
+
     static constexpr std::array<std::string_view, 31> GDPRTwoLetterCountries{
         "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV",
         "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB", "IS", "LI", "NO"};

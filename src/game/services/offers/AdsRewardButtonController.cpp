@@ -16,7 +16,7 @@ namespace game {
 void AdsRewardButtonData::Describe(engine::Fields& fields) {
     fields.Optional("Condition", Condition);
     fields.Optional("Icon", Icon);
-    fields.Required("Reward", Reward);
+    fields.Optional("Reward", Reward);
 }
 
 void AdsRewardButtonData::Init() {

@@ -4,23 +4,13 @@
 
 namespace game {
 
-namespace {
-
-void Restart(WaitTimeLogic& timer, float seconds) {
-    timer.Clear();
-    timer.SetMaxWaitTime(seconds);
-    timer.Start();
-}
-
-}  // namespace
-
 void TimedOffer::Describe(engine::Fields& fields) {
     fields.Optional("_lifeTimeButton", _lifeTimeButton);
     fields.Optional("_cooldown", _cooldown);
 }
 
 void TimedOffer::Start() {
-    Restart(_waitTimeLogic, _lifeTimeButton);
+    _waitTimeLogic.Restart(_lifeTimeButton);
 }
 
 void TimedOffer::Finish() {
@@ -29,7 +19,7 @@ void TimedOffer::Finish() {
 }
 
 void TimedOffer::CoolDownFor(float seconds) {
-    Restart(_cooldownLogic, seconds);
+    _cooldownLogic.Restart(seconds);
 }
 
 void TimedOffer::UpdateLife(float deltaTime) {
