@@ -36,7 +36,8 @@ const std::string Aoe =
     "{kind: AoeAttackAbilityData, TriggerName: Aoe, Cooldown: 60, CloneCount: 4, Radius: 4, AoeDelay: 1, "
     "StartEffectDelay: 1, KillEffect: Effects/Shockwave, CircleVisionPrefab: Templates/Units/AoeCircle},";
 const std::string Guards =
-    "{kind: SpawnClonesAbilityData, SpawnCount: 3, Prefab: Templates/Dummy, Armor: Armors/Thick, Weapons: [Weapons/Stick]},";
+    "{kind: SpawnClonesAbilityData, SpawnCount: 3, Prefab: Templates/Dummy, Armor: Armors/Thick, Weapons: "
+    "[Weapons/Stick]},";
 const std::string Loot =
     "{kind: SpawnLootAbilityData, SpawnHpPercent: 0.25, SpawnPosition: Center, SpawnRewardDatas: "
     "[{PickUpItemPrefab: Templates/PickUps/Coin, RewardData: GiveItemsRewardData}]},";
@@ -59,7 +60,8 @@ Boss& Summon(float currentHp = 1000) {
 }
 
 GameSetup WithDrone() {
-    return Battlefield({.content = {{"Weapons/Barrel", "{Weapon: {_damage: 6, _attackRadius: 7}}"}, {"Templates/Bee", R"(
+    return Battlefield(
+        {.content = {{"Weapons/Barrel", "{Weapon: {_damage: 6, _attackRadius: 7}}"}, {"Templates/Bee", R"(
 template: Templates/Units/Drone
 Drone:
   _abilityDatas:
@@ -84,7 +86,9 @@ TEST(Boss, PaysThePlayersSideForTheHitPointsItLoses) {
     TestGame game(WithBoss(Die + Wait));
     const auto counters = game.All<ResourceCounter>().size();
     const engine::Ref<Boss> boss = Summon(50);
-    const auto hit = [&](ITargetData* from, float damage) { DamageManager::Damage(from, *boss->Data(), damage, {}, false); };
+    const auto hit = [&](ITargetData* from, float damage) {
+        DamageManager::Damage(from, *boss->Data(), damage, {}, false);
+    };
 
     hit(nullptr, 5);
     hit(Enlist({}).Data().get(), 2.5f);
@@ -239,12 +243,16 @@ TEST(Drone, ItsBulletVanishesWithItOrWithTheScene) {
     EXPECT_EQ(CopiesOf("Pellet"), 0);
 }
 
-TEST(Drone, TakesTheHerosAnchorsInTurnOrElseTheHeroHimself) {
+TEST(Drone, TakesTheHerosAnchorsInTurn) {
     TestGame game(Battlefield());
     const engine::Transform* first = &game.Hero().DronePoint();
     EXPECT_NE(&game.Hero().DronePoint(), first);
     EXPECT_EQ(&game.Hero().DronePoint(), first);
-    EXPECT_FALSE(PointsHolder().GetNextPoint());
+}
+
+TEST(Drone, FollowsTheHeroHimselfWhenHeHasNoAnchors) {
+    TestGame game({.overrides = "Hero: {Player: {_dronePoints: {_points: []}}}"});
+    EXPECT_EQ(&game.Hero().DronePoint(), &game.Hero().GetTransform());
 }
 
 }  // namespace

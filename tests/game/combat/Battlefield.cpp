@@ -49,10 +49,12 @@ objects:
 const Content Kit{
     {"Armors/Plain", "{template: Templates/Figures/Fighter, Armor: {_hp: 100, _level: 1}}"},
     {"Armors/Thick", "{template: Templates/Figures/Fighter, Armor: {_hp: 200}}"},
-    {"Weapons/Stick", "{template: Templates/Figures/Melee, Weapon: {_damage: 10, _attackRadius: 2.3, _attackAngle: 60}}"},
+    {"Weapons/Stick",
+     "{template: Templates/Figures/Melee, Weapon: {_damage: 10, _attackRadius: 2.3, _attackAngle: 60}}"},
     {"Weapons/Shovel", "{template: Templates/Figures/Tool, Weapon: {_damage: 4, _attackRadius: 2.3}}"},
-    {"Weapons/Gun", "{template: Weapons/Blaster, BonusWeapon: {_damageMultiplier: 2, _attackRadius: 7, "
-                    "_timeFlightBullet: 0.3, _bulletPrefab: Weapons/Pellet}}"},
+    {"Weapons/Gun",
+     "{template: Weapons/Blaster, BonusWeapon: {_damageMultiplier: 2, _attackRadius: 7, "
+     "_timeFlightBullet: 0.3, _bulletPrefab: Weapons/Pellet}}"},
     {"Weapons/Pellet", "{}"},
     {"Templates/Rock", "{template: Templates/OreNode, MiningObject: {_maxHp: 20, _itemAsset: ItemAssets/Coin}}"},
     {"Templates/Dummy",
@@ -71,7 +73,8 @@ GameSetup Battlefield(GameSetup setup, bool hasRock) {
     setup.overrides = Overrides + (setup.overrides == "{}" ? "" : setup.overrides);
     setup.content.insert(Kit.begin(), Kit.end());
     if (hasRock) setup.content.emplace("Scenes/TestArena", ArenaWithRock);
-    setup.patches.emplace("GeneralSettings", "StartItems: []\nPlayerHpMultiplier: 1\nPlayerDamageMultiplier: 1\n");
+    setup.patches.emplace("GeneralSettings",
+                          "StartItems: []\nCoinsPerHp: 1\nPlayerHpMultiplier: 1\nPlayerDamageMultiplier: 1\n");
     return setup;
 }
 
