@@ -9,6 +9,7 @@
 #include "game/economy/income/PassiveIncomeController.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/kinds/BuffSellingBuilding.h"
+#include "game/economy/kinds/GearSellingBuilding.h"
 #include "game/economy/kinds/GunBuilding.h"
 #include "game/economy/kinds/HealingBuilding.h"
 #include "game/economy/mining/MiningBuildingsController.h"
@@ -16,7 +17,9 @@
 #include "game/economy/pickups/AbstractPickUpItem.h"
 #include "game/economy/places/BuildingPlace.h"
 #include "game/economy/spawning/SpawnCloneByTriggerBuilding.h"
+#include "game/framework/core/AssetsManager.h"
 #include "game/match/buffs/BuffController.h"
+#include "game/match/buffs/PlayerBuff.h"
 #include "game/match/modes/StartModeTrigger.h"
 #include "playtest/Diary.h"
 #include "playtest/Hero.h"
@@ -29,9 +32,22 @@ using engine::Ref;
 
 constexpr float NodeReach = 1.7f;
 constexpr float LowHealth = 0.6f;
+constexpr double SaleStay = 2.5;
+constexpr const char* BigClonePlacement = "big_clone";
 
 Goal At(const engine::Component& component) {
     return {component.GetTransform().Position()};
+}
+
+std::string PlacementOf(const game::BuffSellingBuilding& shop) {
+    if (dynamic_cast<const game::DroneBuilding*>(&shop) != nullptr) return "drone";
+    return dynamic_cast<const game::RobotBuilding*>(&shop) != nullptr ? "robot" : "buyBuff";
+}
+
+/// It is a potion that could be drunk now, but not paid for.
+bool IsPotionOutOfReach(const game::BuffAsset* buff) {
+    return dynamic_cast<const game::PlayerBuffAsset*>(buff) != nullptr &&
+           game::BuffController::Instance().CanAddBuff(*buff) && !game::InventoryManager::HasEnough(buff->Cost);
 }
 
 bool CanAfford(const game::BuildingPlace& place) {
@@ -42,6 +58,10 @@ bool CanAfford(const game::BuildingPlace& place) {
 
 Chores::Chores(const Survey& survey, const Diary& diary, bool watchesVideos)
     : _survey(survey), _diary(diary), _watchesVideos(watchesVideos) {
+    AddSaleVideos();
+    // Anything else might bring in gems, and so withdraw those offers.
+    if (!_chores.empty()) return;
+
     AddPlaces();
     AddSales();
     AddHarvest();
@@ -89,17 +109,49 @@ void Chores::AddPlaces() {
     }
 }
 
-void Chores::AddSales() {
-    const auto addSale = [this](const game::AbstractBuilding& building, const game::StandAndPayLogic& sale,
-                                bool isOpen) {
-        if (!building.IsBuilt() || !isOpen) return;
-        const std::string name = "buy at " + building.Asset().Id;
-        if (sale.HasEnough() || _watchesVideos) Add({name, At(sale.Zone()), 2.5, 150});
+std::vector<Chores::Sale> Chores::OpenSales() const {
+    std::vector<Sale> sales;
+    const auto add = [&](const auto& building, const std::string& placement) {
+        if (building.IsBuilt()) sales.push_back({"buy at " + building.Asset().Id, placement, &building.Sale()});
     };
-    for (const auto* shop : _survey.All<game::BuffSellingBuilding>())
-        addSale(*shop, shop->Sale(), shop->GetIsUnlocked());
-    for (const auto* gun : _survey.All<game::GunBuilding>()) addSale(*gun, gun->Sale(), gun->CanShot());
-    for (const auto* vat : _survey.All<game::SpawnCloneByTriggerBuilding>()) addSale(*vat, vat->Sale(), true);
+    for (const auto* shop : _survey.All<game::BuffSellingBuilding>()) {
+        if (shop->GetIsUnlocked()) add(*shop, PlacementOf(*shop));
+    }
+    for (const auto* gun : _survey.All<game::GunBuilding>()) {
+        if (gun->CanShot()) add(*gun, "cannon");
+    }
+    for (const auto* vat : _survey.All<game::SpawnCloneByTriggerBuilding>()) add(*vat, BigClonePlacement);
+    return sales;
+}
+
+void Chores::AddSales() {
+    for (const Sale& sale : OpenSales()) {
+        if (sale.logic->HasEnough() && !WantsVideo(sale.placement))
+            Add({sale.name, At(sale.logic->Zone()), SaleStay, 150});
+    }
+}
+
+/// A seller offers its video only to a hero who cannot pay, so the gems first go to the one that never runs out.
+void Chores::AddSaleVideos() {
+    const std::vector<Sale> sales = OpenSales();
+    const auto bigVat = std::ranges::find(sales, BigClonePlacement, &Sale::placement);
+    bool isTooRich = false;
+    for (const Sale& sale : sales) {
+        if (!WantsVideo(sale.placement)) continue;
+        isTooRich = isTooRich || sale.logic->HasEnough();
+        if (!sale.logic->HasEnough()) Add({sale.name + " for a video", At(sale.logic->Zone()), SaleStay, 30});
+    }
+    for (const auto* trigger : _survey.All<game::StartModeTrigger>()) {
+        if (trigger->StartGameMode() != game::GameMode::Bar || !WantsVideo("buyPlayerBuff")) continue;
+        const bool isShort = std::ranges::any_of(game::AssetsManager::BuffAssets(), IsPotionOutOfReach);
+        isTooRich = isTooRich || !isShort;
+        if (isShort) Add({"ask for a free potion", At(trigger->Checker()), 0.2, 30});
+    }
+    if (!isTooRich || !_chores.empty() || bigVat == sales.end() || !bigVat->logic->HasEnough()) return;
+
+    const auto isSpent = [vat = Ref<const game::SpawnCloneByTriggerBuilding>(
+                              _survey.First<game::SpawnCloneByTriggerBuilding>())] { return !vat->Sale().HasEnough(); };
+    Add({"spend the gems", At(bigVat->logic->Zone()), 40, 90, isSpent});
 }
 
 void Chores::AddHarvest() {

@@ -7,6 +7,10 @@
 
 #include "playtest/Walker.h"
 
+namespace game {
+class StandAndPayLogic;
+}
+
 namespace playtest {
 
 class Diary;
@@ -33,8 +37,18 @@ public:
 
 private:
     void Add(Chore chore);
+    struct Sale {
+        std::string name;
+        std::string placement;
+        const game::StandAndPayLogic* logic;
+    };
+
+    /// Those that would sell just now.
+    std::vector<Sale> OpenSales() const;
+
     void AddPlaces();
     void AddSales();
+    void AddSaleVideos();
     void AddHarvest();
     void AddVisits();
 

@@ -22,7 +22,7 @@ Number NumberIn(std::string_view text, Number least) {
 const char* const Options::Usage = R"(usage: copyhold-playtest [OPTION]...
 A bot plays the shipped game on a simulated clock. The last line printed is the result, as JSON.
   --seed N            one seed gives one run (default 1)
-  --minutes M         give up after this much game time (default 60)
+  --minutes M         give up after this much game time (default 180)
   --restart-every S   quit and start the game again every S seconds
   --videos            accept rewarded videos
   --monkey            act at random for the whole time, and look for states that cannot be left

@@ -14,7 +14,7 @@ struct Options {
     static Options Parse(std::span<char* const> arguments);
 
     std::uint64_t seed = 1;
-    double minutes = 60;
+    double minutes = 180;
     double restartEvery = 0;  ///< Seconds; 0 for never.
     std::string shotsDirectory;
     int screenWidth = 540;

@@ -10,8 +10,10 @@
 #include "app/Content.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "game/combat/units/CloneController.h"
 #include "game/framework/core/Facade.h"
 #include "game/framework/save/SaveText.h"
+#include "game/match/modes/TeleportDestinationType.h"
 #include "game/match/quests/QuestAsset.h"
 #include "playtest/Survey.h"
 
@@ -35,6 +37,15 @@ std::size_t CompletedQuestCount() {
     });
 }
 
+std::string Standing() {
+    const bool hasUnits = game::CloneController::IsAwake();
+    const auto units =
+        hasUnits ? game::CloneController::Instance().GetUnits(game::TeleportDestinationType::Arena).size() : 0;
+    const game::StatisticState& earned = game::Facade::State().StatisticState;
+    return fmt::format("{:.0f} coins and {:.0f} gems earned, {} on the arena", earned.CoinsCount, earned.GemsCount,
+                       units);
+}
+
 /// 64-bit FNV-1a.
 std::string HashOf(std::string_view text) {
     std::uint64_t hash = 0xCBF29CE484222325;
@@ -56,8 +67,7 @@ bool Playtest::Run() {
         if (_options.restartEvery > 0 && _diary.Now() - _startedAt >= _options.restartEvery) Restart();
         PlayFrame();
     }
-    _session->Quit();
-    return Report();
+    return Finish();
 }
 
 void Playtest::Start(double wallClock) {
@@ -71,7 +81,6 @@ void Playtest::Start(double wallClock) {
     }
 
     _sceneLoaded = engine::World::Current().OnSceneLoaded.Subscribe([this](auto&) { _hasSceneChanged = true; });
-    _bot.reset();
     _session->Start();
     _startedAt = _diary.Now();
 }
@@ -79,9 +88,14 @@ void Playtest::Start(double wallClock) {
 void Playtest::Restart() {
     const double wallClock = engine::WallClock::Now();
     _session->Quit();
+    EndSession();
+    Start(wallClock);
+}
+
+void Playtest::EndSession() {
+    _bot.reset();
     _window.reset();
     _session.reset();
-    Start(wallClock);
 }
 
 void Playtest::PlayFrame() {
@@ -89,9 +103,12 @@ void Playtest::PlayFrame() {
     _session->RunFrame(seconds);
     _diary.Pass(std::min(seconds, engine::Time::LongestFrame));
 
-    const Survey survey;
-    _witness.Look(survey);
-    if (_frameCount++ % FramesPerThought == 0) Act(survey);
+    if (_frameCount++ % FramesPerThought == 0) {
+        const Survey survey;
+        _witness.Look(survey);
+        Act(survey);
+    }
+    _witness.Glance();
     SavePictures();
 }
 
@@ -108,7 +125,7 @@ void Playtest::Act(const Survey& survey) {
 void Playtest::SavePictures() {
     if (_diary.IsDue("picture")) {
         _diary.PutOff("picture", BetweenPictures);
-        _diary.Tell(fmt::format("{:.0f} coins earned", game::Facade::State().StatisticState.CoinsCount), 0);
+        _diary.Tell(Standing(), 0);
     }
     for (const std::string& name : _diary.TakeDuePictures()) {
         if (_window) _window->Capture().SavePng(_options.shotsDirectory + "/" + name + ".png");
@@ -119,17 +136,24 @@ bool Playtest::IsOver() const {
     return _diary.Now() >= _options.minutes * 60 || (!_options.isMonkey && CompletedQuestCount() == QuestCount());
 }
 
-bool Playtest::Report() {
+bool Playtest::Finish() {
+    _session->Quit();
+    const std::size_t completed = CompletedQuestCount();
+    const std::size_t total = QuestCount();
+    const std::string hash = HashOf(game::WriteSaveText(game::Facade::State()));
+
+    // What goes wrong while the game is taken down counts too.
+    EndSession();
     const nlohmann::ordered_json result{
-        {"quests_completed", CompletedQuestCount()},
-        {"quests_total", QuestCount()},
+        {"quests_completed", completed},
+        {"quests_total", total},
         {"game_minutes", std::round(_diary.Now() / 60 * 100) / 100},
         {"errors", _witness.ErrorCount()},
-        {"state_hash", HashOf(game::WriteSaveText(game::Facade::State()))},
+        {"state_hash", hash},
         {"kinds_unmet", _witness.UnmetKinds()},
     };
     fmt::print("{}\n", result.dump());
-    return _witness.ErrorCount() == 0 && (_options.isMonkey || CompletedQuestCount() == QuestCount());
+    return _witness.ErrorCount() == 0 && (_options.isMonkey || completed == total);
 }
 
 }  // namespace playtest

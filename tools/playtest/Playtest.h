@@ -27,11 +27,14 @@ public:
 private:
     void Start(double wallClock);
     void Restart();
+    void EndSession();
     void PlayFrame();
     void Act(const Survey& survey);
     void SavePictures();
     bool IsOver() const;
-    bool Report();
+
+    /// Quits, prints the result and says whether the run passed.
+    bool Finish();
 
     Options _options;
     platform::Device _device;

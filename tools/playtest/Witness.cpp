@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "game/combat/abilities/Ability.h"
+#include "game/combat/damage/CannonShotController.h"
 #include "game/combat/units/AbilityUnit.h"
+#include "game/combat/units/UnitData.h"
 #include "game/economy/buildings/AbstractBuilding.h"
 #include "game/framework/core/Facade.h"
 #include "game/match/buffs/BuffAsset.h"
@@ -13,11 +15,15 @@
 #include "game/match/enemies/EnemyBrainController.h"
 #include "game/match/events/ArenaEvent.h"
 #include "game/match/events/ArenaEventController.h"
+#include "game/match/events/DeathZone.h"
+#include "game/match/events/IllnessZone.h"
 #include "game/match/events/Mine.h"
+#include "game/match/quests/BossController.h"
 #include "game/match/tutorial/TutorialController.h"
 #include "game/match/tutorial/TutorialSequence.h"
 #include "game/match/tutorial/TutorialStep.h"
 #include "playtest/Diary.h"
+#include "playtest/Hero.h"
 #include "playtest/Survey.h"
 
 namespace playtest {
@@ -56,6 +62,11 @@ constexpr std::string_view NotableEvents[] = {"Object purchased", "Miniquest com
 constexpr double HazardDelay = 1.5;
 constexpr double CannonDelay = 3;
 
+bool IsInView(const engine::Component& component) {
+    constexpr float ViewDistance = 6;
+    return glm::distance(component.GetTransform().Position(), Hero().WorldPosition()) < ViewDistance;
+}
+
 /// A quest that was all but ended when the game was left ends as the scene starts, and the spawners then find none.
 bool IsExpected(std::string_view error) {
     if (error != "EnemySpawner: can not found questAsset") return false;
@@ -87,9 +98,8 @@ void Witness::Look(const Survey& survey) {
     for (const auto* building : survey.All<game::AbstractBuilding>()) {
         if (building->IsBuilt()) _diary.Meet(KindOf(typeid(*building)), HazardDelay);
     }
-    for (const auto* unit : survey.All<game::AbilityUnit>()) {
-        if (const game::Ability* ability = unit->CurrentAbility()) _diary.Meet(KindOf(typeid(*ability)), HazardDelay);
-    }
+    const auto units = survey.All<game::AbilityUnit>();
+    _abilityUnits.assign(units.begin(), units.end());
     for (const auto* sequence : survey.All<game::TutorialSequence>()) {
         for (std::size_t index = 0; index < sequence->StartedStepCount(); ++index) {
             const game::TutorialStep& step = *sequence->Steps()[index];
@@ -98,6 +108,34 @@ void Witness::Look(const Survey& survey) {
     }
     LookAtBuffs(survey);
     LookAtMatch(survey);
+    LookAtSights(survey);
+}
+
+void Witness::Glance() {
+    if (game::BossController::IsAwake() && game::BossController::Instance().BossData() != _watchedBoss.lock()) {
+        _watchedBoss = game::BossController::Instance().BossData();
+        Look(Survey());
+    }
+    for (const auto& unit : _abilityUnits) {
+        const game::Ability* ability = unit ? unit->CurrentAbility() : nullptr;
+        if (ability == nullptr) continue;
+        const std::string kind = KindOf(typeid(*ability));
+        _diary.Meet(kind, HazardDelay);
+        if (IsInView(*unit)) _diary.Meet(kind + " seen", HazardDelay);
+    }
+}
+
+/// A danger is met wherever the hero is, but makes a picture only when it is in view.
+void Witness::LookAtSights(const Survey& survey) {
+    if (survey.First<game::Player>() == nullptr || !Hero().Data()->IsOnArena()) return;
+    for (const auto* mine : survey.All<game::Mine>()) {
+        if (mine->IsActivated() && IsInView(*mine)) _diary.Meet(KindOf(typeid(*mine)) + " seen", 0);
+    }
+    for (const auto* zone : survey.All<game::DeathZone>()) {
+        if (zone->Owner().Parent() == nullptr && IsInView(*zone)) _diary.Meet("DeathZone seen", 0);
+    }
+    if (survey.First<game::IllnessZone>() != nullptr) _diary.Meet("IllnessZone seen", HazardDelay);
+    if (game::CannonShotController::Instance().IsDuringShot()) _diary.Meet("cannon strike seen", HazardDelay);
 }
 
 void Witness::LookAtBuffs(const Survey& survey) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+
+namespace game {
+class AbilityUnit;
+class UnitData;
+}  // namespace game
 
 namespace playtest {
 
@@ -19,8 +25,11 @@ public:
 
     void Write(engine::LogLevel level, std::string_view message) override;
 
-    /// After each scene load and each frame.
+    /// Several times a second.
     void Look(const Survey& survey);
+
+    /// After each frame, since some abilities are over within one.
+    void Glance();
 
     int ErrorCount() const { return _errorCount; }
 
@@ -29,11 +38,14 @@ public:
 
 private:
     void NoteEvent(std::string_view event);
+    void LookAtSights(const Survey& survey);
     void LookAtBuffs(const Survey& survey);
     void LookAtMatch(const Survey& survey);
 
     Diary& _diary;
     int _errorCount = 0;
+    std::vector<engine::Ref<const game::AbilityUnit>> _abilityUnits;
+    std::weak_ptr<game::UnitData> _watchedBoss;
     engine::Life _watchedBuffs;
     engine::Subscription _buffAdded;
 };
