@@ -30,7 +30,7 @@ constexpr std::string_view ScenesFolder = "Scenes/";
 
 constexpr std::string_view StudioScene = R"(
 objects:
-  - {{name: Camera, Camera: {{fieldOfView: 42, farDistance: 500}}}}
+  - {{name: Camera, Camera: {{fieldOfView: 45, farDistance: 500}}}}
   - name: Floor
     position: [0, -0.01, 0]
     ModelRenderer: {{model: {{parts: [{{shape: Disc, size: 600, color: "{}"}}]}}}}
@@ -42,7 +42,7 @@ objects:
 
 // The game's camera.
 constexpr float PlayPitch = 55;
-constexpr float PlayDistance = 25;
+constexpr float PlayDistance = 31;
 
 constexpr float PortraitPitch = 38;
 
