@@ -7,7 +7,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/combat/Battlefield.h"
+#include "game/combat/ai/AIUnitUtils.h"
 #include "game/combat/ai/PatrolMovement.h"
+#include "game/combat/ai/UnitAIStates.h"
 #include "game/combat/equipment/Weapon.h"
 #include "game/combat/units/CloneController.h"
 #include "game/combat/units/CloneFactory.h"
@@ -97,6 +99,37 @@ TEST(Soldiers, OneThatLacksAStateKeepsItsCurrentOne) {
     EXPECT_EQ(game.log.TakeErrors("Not found state by type = Patrol"), 1);
 }
 
+TEST(Soldiers, OneSentToTheTeleportWalksUntilItIsOnTheArenaWhereNoResolverTakesOver) {
+    TestGame game(Battlefield());
+    const Clone& walker = Enlist({.area = TeleportDestinationType::Base});
+    UnitAI ai;
+    ai.Init({std::make_shared<FreeAIState>(), std::make_shared<MoveToTeleportAIState>()},
+            std::static_pointer_cast<UnitAIData>(walker.Data()));
+
+    ai.ChangeState(UnitActionType::MoveToTeleport);
+    ai.DoUpdate(1);
+    EXPECT_EQ(ai.CurrentActionType(), UnitActionType::MoveToTeleport);
+    EXPECT_EQ(walker.AIData().MoveAgent().TargetPosition, Vec3(-6, 0, 30));
+
+    walker.Data()->SetTeleportDestinationType(TeleportDestinationType::Arena);
+    EXPECT_THAT([&] { ai.DoUpdate(1); },
+                testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("not found type = MoveToTeleport")));
+}
+
+TEST(Soldiers, OneThatIsDestroyedAliveReadsAsDeadAndCannotBeMeasured) {
+    TestGame game(Battlefield());
+    const Clone& clone = Enlist({});
+    const std::shared_ptr<UnitData> gone = clone.Data();
+    clone.Owner().Destroy();
+    game.Step();
+    EXPECT_TRUE(gone->Health().IsDie());
+    EXPECT_EQ(CloneController::Instance().GetCount(Enemy1, CloneTargetType::None), 0);
+
+    testing::internal::CaptureStdout();
+    EXPECT_ANY_THROW(AIUnitUtils::SqrMagnitude(*game.Hero().Data(), *gone));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::Not(IsEmpty()));
+}
+
 TEST(Soldiers, AnEnemyThatDiesOrLeavesTheArenaIsReplacedAtOnce) {
     TestGame game(Battlefield());
     const Clone& fighter = Enlist({.side = CloneSide::Player});
@@ -134,7 +167,8 @@ TEST(Soldiers, AtMostTwoLeaveTheirFightForTheHeroButTheIdleAlwaysTakeHim) {
 }
 
 TEST(Soldiers, ABlowOnTheHeroShowsItsNumber) {
-    TestGame game(Battlefield({.content = {{"Weapons/Stick", "{Weapon: {_damage: 10, _attackType: None, _attackRadius: 2}}"}}}));
+    TestGame game(
+        Battlefield({.content = {{"Weapons/Stick", "{Weapon: {_damage: 10, _attackType: None, _attackRadius: 2}}"}}}));
     Enlist({.position = {0, 0, 34}, .prefab = Soldier});
     SendHeroToArena(game, {0, 0, 30});
     ASSERT_TRUE(game.RunUntil([&] { return Hp(game.Hero()) < 100; }, 5));
@@ -143,7 +177,8 @@ TEST(Soldiers, ABlowOnTheHeroShowsItsNumber) {
 
 TEST(Miners, WorkTheNearestNodeAtAnyDistanceAndWaitWhenNoneIsLeft) {
     TestGame game(Battlefield({}, true));
-    const Clone& miner = Enlist({.position = {10, 0, 10}, .side = CloneSide::Player, .prefab = Soldier, .targetType = Miner});
+    const Clone& miner =
+        Enlist({.position = {10, 0, 10}, .side = CloneSide::Player, .prefab = Soldier, .targetType = Miner});
     EXPECT_EQ(miner.Data()->Damage(), ShovelDamage);
 
     ASSERT_TRUE(game.RunUntil([] { return Coins() == 20; }));
@@ -176,8 +211,10 @@ TEST(Registry, FindsTheNearestLivingEnemyOnTheArenaAndTheLaterOfEquals) {
 }
 
 TEST(Factory, ABuffedCloneIsStrongerAndFasterAndLosesItsAuraWithItsLife) {
-    TestGame game(Battlefield({.content = {{"Rage", "{kind: CloneBuffAsset, Id: Rage, AddDamagePercent: 0.25, AddMaxHpPercent: 0.5, "
-                                                    "AddMoveSpeedPercent: 0.5, BuffEffect: Effects/BuffAura}"}}}));
+    TestGame game(
+        Battlefield({.content = {{"Rage",
+                                  "{kind: CloneBuffAsset, Id: Rage, AddDamagePercent: 0.25, AddMaxHpPercent: 0.5, "
+                                  "AddMoveSpeedPercent: 0.5, BuffEffect: Effects/BuffAura}"}}}));
     const Clone& plain = Enlist({});
     const Clone& buffed = Enlist({.buff = engine::Resources::Load<CloneBuffAsset>("Rage")});
     EXPECT_EQ(Hp(buffed), 150);
@@ -193,11 +230,13 @@ TEST(Factory, ABuffedCloneIsStrongerAndFasterAndLosesItsAuraWithItsLife) {
 }
 
 TEST(Factory, ALabelShowsTheLevelOrALeadersNameLiterally) {
-    TestGame game(Battlefield({.patches = {{"GeneralSettings", "NameColorDatas: [{Side: Player, Color: '#FF0000'}]\n"}}}));
+    TestGame game(
+        Battlefield({.patches = {{"GeneralSettings", "NameColorDatas: [{Side: Player, Color: '#FF0000'}]\n"}}}));
     Facade::State().GeneralState.PlayerName = "A<br>B";
 
     EXPECT_EQ(LabelOf(Enlist({.side = CloneSide::Player})), "<#FF0000FF>3");
-    EXPECT_EQ(LabelOf(Enlist({.side = CloneSide::Player, .isLeader = true})), "<sprite name=\"crown\"><#FF0000FF>A<lt>br>B");
+    EXPECT_EQ(LabelOf(Enlist({.side = CloneSide::Player, .isLeader = true})),
+              "<sprite name=\"crown\"><#FF0000FF>A<lt>br>B");
 }
 
 TEST(PatrolMovement, WaitsForItsStartAndThenLoopsItsRoute) {
@@ -221,7 +260,10 @@ TEST(PatrolMovement, WaitsForItsStartAndThenLoopsItsRoute) {
 
 TEST(ShippedWorld, AFighterAndAMinerFromTheBaseReachTheArenaAndGoToWork) {
     TestGame game(Battlefield({.isShipped = true}));
-    Recruit recruit{.position = {0, 0, -20}, .side = CloneSide::Player, .hp = 5000, .prefab = "Templates/Units/Clone",
+    Recruit recruit{.position = {0, 0, -20},
+                    .side = CloneSide::Player,
+                    .hp = 5000,
+                    .prefab = "Templates/Units/Clone",
                     .area = TeleportDestinationType::Base};
     const Clone& fighter = Enlist(recruit);
     recruit.targetType = Miner;
@@ -256,8 +298,10 @@ public:
             Slot& slot = _slots[index];
             if (!slot.clone || IsDead(*slot.clone)) slot = {Reinforce(index % 4)};
 
-            const bool isFighting = slot.clone->CurrentActionType() == UnitActionType::Attack && slot.clone->AIData().IsNearEnemy();
-            if (isFighting || glm::distance(slot.spot, PositionOf(*slot.clone)) > 1) slot = {slot.clone, PositionOf(*slot.clone)};
+            const bool isFighting =
+                slot.clone->CurrentActionType() == UnitActionType::Attack && slot.clone->AIData().IsNearEnemy();
+            if (isFighting || glm::distance(slot.spot, PositionOf(*slot.clone)) > 1)
+                slot = {slot.clone, PositionOf(*slot.clone)};
             slot.idleTime += seconds;
             longestIdleTime = std::max(longestIdleTime, slot.idleTime);
         }
@@ -283,12 +327,13 @@ private:
 
 TEST(ShippedWorld, FortySoldiersFightForTenMinutesAndTheSceneEndsUnderFire) {
     // The shipped map, arena and routes, under a quest that never ends.
-    TestGame game(Battlefield(
-        {.content = {{"QuestAssets/Endless", "{kind: KillQuestAsset, Id: Endless, ArenaSceneName: ArenaMeadow, "
-                                             "MiniQuestDatas: [{Name: Endless, TargetCount: 1000000}]}"},
-                     {"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: [QuestAssets/Endless]}"},
-{"Weapons/Slow", "{template: Weapons/Gun, BonusWeapon: {_timeFlightBullet: 5}}"}},
-         .isShipped = true}));
+    TestGame game(
+        Battlefield({.content = {{"QuestAssets/Endless",
+                                  "{kind: KillQuestAsset, Id: Endless, ArenaSceneName: ArenaMeadow, "
+                                  "MiniQuestDatas: [{Name: Endless, TargetCount: 1000000}]}"},
+                                 {"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: [QuestAssets/Endless]}"},
+                                 {"Weapons/Slow", "{template: Weapons/Gun, BonusWeapon: {_timeFlightBullet: 5}}"}},
+                     .isShipped = true}));
     game.ReloadMap();
     const std::size_t subscriptions = engine::Subscription::LiveCount();
 

@@ -103,6 +103,9 @@ TEST(Quests, MinedExcessCarriesOverAndSpendingSetsTheQuestBack) {
     InventoryManager::Withdraw("Ore", 4);
     EXPECT_THAT(Running()->GetMiniQuestProgressText(), StartsWith("资源\n-1/10<sprite"));
     EXPECT_EQ(Running()->State().MiningCount, 9);
+
+    game.Restart();
+    EXPECT_THAT(Running()->GetMiniQuestProgressText(), HasSubstr("-1/10"));
 }
 
 TEST(Quests, CarriedExcessIsSettledAtTheNextStartAndTheLastQuestIsReplayed) {
@@ -151,6 +154,7 @@ TEST(Quests, ASaveThatDoesNotFitTheCampaignIsBroughtIntoIt) {
 
     Saved().CurrentQuest->CompletedMiniQuestCount = -7;
     Saved().CurrentQuest->CollectRewardMiniQuestCount = 99;
+    Saved().CurrentQuest->MiniQuestProgressCount = -1e9;
     game.Restart();
     EXPECT_EQ(Running()->GetMiniQuestProgressText(), "击杀\n0/2");
     EXPECT_FALSE(Running()->CanCollectRewardMiniQuest());
@@ -185,11 +189,13 @@ TEST(Bosses, ComeOneAfterAnotherAndKeepTheirHitPointsOverARestart) {
     EXPECT_THAT(Saved().CompletedQuests, ElementsAre("Boss"));
 }
 
-TEST(Bosses, TheSceneMayEndDuringADissolveAndABadCountStillLeavesABossToFight) {
+TEST(Bosses, TheSceneMayEndDuringADissolveAndABadCountSkipsNoBoss) {
     TestGame game(Campaign("QuestAssets/Boss"));
-    Kill(AwaitBoss(game, "First"));
-    game.RunFor(0.9f);
     Saved().CurrentQuest->BossCount = 1000;
+    game.ReloadMap();
+    Kill(AwaitBoss(game, "First"));
+    const GeneralSettings& times = Facade::Settings();
+    game.RunFor(times.HideBossHealthBarDelay + times.StartDissolveBossDelay + times.DissolveBossTime / 2);
     game.ReloadMap();
     EXPECT_EQ(AwaitBoss(game, "Second").Health().CurrentHp(), 400);
 }

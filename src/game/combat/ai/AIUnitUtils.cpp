@@ -1,5 +1,9 @@
 #include "game/combat/ai/AIUnitUtils.h"
 
+#include <exception>
+
+#include <fmt/format.h>
+
 #include "engine/navigation/NavAgent.h"
 #include "game/combat/units/ITargetData.h"
 #include "game/combat/units/MoveAgent.h"
@@ -10,6 +14,17 @@ namespace {
 
 engine::Vec3 PositionOf(const ITargetData& target) {
     return target.PositionHolder().GetPosition();
+}
+
+/// A target that has left the scene cannot be measured; the error is printed on its way to the caller.
+template <class Offset>
+float SqrLengthOf(Offset offset) {
+    try {
+        return engine::SqrLength(offset());
+    } catch (const std::exception& error) {
+        fmt::print("{}\n", error.what());
+        throw;
+    }
 }
 
 }  // namespace
@@ -23,12 +38,14 @@ bool AIUnitUtils::IsNear(const IPositionHolder& positionHolder, engine::Vec3 sec
 }
 
 float AIUnitUtils::SqrMagnitude(const ITargetData& first, const ITargetData& second) {
-    return engine::SqrLength(PositionOf(first) - PositionOf(second));
+    return SqrLengthOf([&] { return PositionOf(first) - PositionOf(second); });
 }
 
 float AIUnitUtils::AttackSqrMagnitude(const ITargetData& first, const ITargetData& second) {
-    const engine::Vec3 from = PositionOf(first);
-    return engine::SqrLength(second.PositionHolder().GetAttackPosition(from) - from);
+    return SqrLengthOf([&] {
+        const engine::Vec3 from = PositionOf(first);
+        return second.PositionHolder().GetAttackPosition(from) - from;
+    });
 }
 
 bool AIUnitUtils::InCone(const ITargetData& main, const ITargetData& from, float maxAngle, float maxDistance) {

@@ -11,6 +11,9 @@ namespace game {
 
 class ArenaEvent;
 
+/// Reserved: hazards are told apart by the class of their record.
+enum class ArenaEventDataType { None };
+
 /// A hazard that may strike the arena: how likely, for how long, and from when on.
 class ArenaEventData : public engine::Record {
 public:

@@ -35,9 +35,9 @@ void BossQuestAsset::Check(engine::Mistakes& mistakes) const {
 
 BossQuest::BossQuest(const BossQuestAsset& asset, std::shared_ptr<QuestState> state)
     : Quest(asset, std::move(state)), _bossQuestAsset(asset) {
-    // Whatever the save says, an unfinished quest needs a boss that is still to be fought.
-    const int bossCount = static_cast<int>(asset.BossQuestDatas.size());
-    const int mostKilled = IsAllMiniQuestsComplete() ? bossCount : std::max(bossCount - 1, 0);
+    // Whatever the save says, every open mini-quest needs a boss that is still to be fought.
+    const int openCount = GetMaxMiniQuestsCount() - _state->CompletedMiniQuestCount;
+    const int mostKilled = std::max(static_cast<int>(asset.BossQuestDatas.size()) - openCount, 0);
     _state->BossCount = std::clamp(_state->BossCount, 0, mostKilled);
 }
 

@@ -24,6 +24,9 @@ void FitToQuest(QuestState& state, const QuestAsset& asset) {
     const int count = static_cast<int>(asset.MiniQuestDatas.size());
     state.CompletedMiniQuestCount = std::clamp(state.CompletedMiniQuestCount, 0, count);
     state.CollectRewardMiniQuestCount = std::clamp(state.CollectRewardMiniQuestCount, 0, state.CompletedMiniQuestCount);
+
+    // Only spending what was mined can put a quest in debt.
+    if (asset.QuestType() != QuestType::Mining && state.MiniQuestProgressCount < 0) state.MiniQuestProgressCount = 0;
 }
 
 void PayUncollectedRewards(QuestState& state) {

@@ -25,8 +25,6 @@ public:
     void RemoveHand(const TutorialHandUI& hand);
     void UpdateHandVisibility(TutorialHandType type, bool isActive);
 
-    const std::vector<engine::Ref<TutorialSequence>>& Sequences() const { return _sequences; }
-
     // Each is null when there is none.
     const TutorialSequence* CurrentSequence() const { return _currentTutorialSequence.Get(); }
     const TutorialArrow* Arrow() const { return _tutorialArrow.Get(); }

@@ -9,7 +9,7 @@ void TutorialHandUI::Describe(engine::Fields& fields) {
     fields.Required("_tutorialHandType", _tutorialHandType);
 }
 
-void TutorialHandUI::OnCreate() {
+void TutorialHandUI::Init() {
     TutorialController::Instance().AddHand(*this);
     if (!_isActiveTutorial) HideAndClear();
 }

@@ -10,13 +10,16 @@ class TutorialHandUI final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
+    /// Joins the tutorial's hands, and hides unless a step has asked for it already.
+    void Init();
+
     TutorialHandType Type() const { return _tutorialHandType; }
 
     void Show() { SetShown(true); }
     void HideAndClear() { SetShown(false); }
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Init(); }
     void OnDestroy() override;
 
     void SetShown(bool isShown);

@@ -25,7 +25,7 @@ void TutorialStep::TryEnd() {
 }
 
 void TutorialStep::End() {
-    if (_tutorialArrow) _tutorialArrow->Clear();
+    if (_goToTarget && _tutorialArrow) _tutorialArrow->Clear();
     OnEnd.Raise();
 }
 

@@ -18,6 +18,8 @@ namespace game {
 
 /// One message of the tutorial, and who waits for it to be read.
 struct ShowUITutorialData {
+    void Clear() { *this = {}; }
+
     std::string Text;
     const engine::Sprite* Sprite = nullptr;
     std::function<void()> OnClose;
