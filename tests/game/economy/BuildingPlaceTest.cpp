@@ -88,6 +88,18 @@ TEST(BuildingPlace, QuittingAtAnyFrameOfAPaymentNeitherLosesNorDoublesACoin) {
     }
 }
 
+TEST(BuildingPlace, ASaveThatAPaymentCausesHoldsThatPayment) {
+    TestGame game(SavingOnCoins(House(50)));
+    InventoryManager::AddToItem("Coin", 100);  // The excess waits for the next change: the first payment.
+    const double coins = Held("Coin");
+    StepIn(game);
+    game.RunFor(0.3f);
+
+    game.KillAndRestart();
+    EXPECT_EQ(Held("Coin"), coins - 5);
+    EXPECT_EQ(Saved().LeftBuildCount, 45);
+}
+
 TEST(BuildingPlace, TakesWhatTheHeroHasAndThenOffersAVideo) {
     TestGame game(House(100));
     Hold("Coin", 3);
@@ -169,6 +181,24 @@ TEST(Building, HideConditionsRemoveItForGood) {
     game.Restart();
     EXPECT_FALSE(IsShown(game, Look));
     EXPECT_FALSE(IsShown(game, Place));
+}
+
+TEST(Building, ItsEndViewsStartAMomentAfterCompletionAndAtOnceInLaterScenes) {
+    support::GameSetup setup = House(5, "", "_isBuildByDefault: true, _buildByConditionData: " + Flipped("Build"));
+    setup.objects.insert(2, "BuildingStagesView: {_endActivateViews: [../Walker]}, ");
+    setup.objects.insert(1, R"({name: Goal, position: [-10, 0, 20]},
+        {name: Walker, position: [-10, 0, 0], NavAgent: {},
+         PatrolMovement: {_isNeedActivate: true, _agent: ., _data: {PatrolPoints: [../Goal]}}}, )");
+    TestGame game(setup);
+    const auto isWalking = [&] { return game.At("Test/Walker").GetTransform().Position().z > 0.01f; };
+    game.RunFor(2);
+    Flip("Build");
+    game.RunFor(1);
+    EXPECT_FALSE(isWalking());
+    EXPECT_TRUE(game.RunUntil(isWalking, 0.5f));
+
+    game.Restart();
+    EXPECT_TRUE(game.RunUntil(isWalking, 0.4f));
 }
 
 TEST(Building, OneThatLastsAMatchIsForSaleAgainInTheNext) {

@@ -203,6 +203,26 @@ TEST(Healing, TheClinicShowsItsRateAndStopsWhenHidden) {
     EXPECT_EQ(health.CurrentHp(), 11);
 }
 
+TEST(Healing, BothKindsRestWhileTheRobotSuitIsWorn) {
+    const std::string regen = "RegenData: {RegenTime: 1, RegenCount: 5, IsAllTeleportDestinationType: true}";
+    for (support::GameSetup setup : {Built("Clinic", "HealthRegenBuilding", "Clinic", "Base" + regen),
+                                     Built("HealZone", "HealZoneBuilding", "HealZone", regen)}) {
+        SCOPED_TRACE(setup.objects);
+        setup.patches["BuffAssets/Robot"] = "RegenData: {RegenCount: 0}";
+        TestGame game(setup);
+        Health& health = game.Hero().Data()->Health();
+        health.Respawn(1);
+        StandAt(game, "Test/B");
+        game.RunFor(1.5f);
+        EXPECT_EQ(health.CurrentHp(), 6);
+
+        BuffController::Instance().AddBuff(Buff("Robot"));
+        health.Respawn(1);
+        game.RunFor(3);
+        EXPECT_EQ(health.CurrentHp(), 1);
+    }
+}
+
 TEST(Quarry, SavesItsNodesHitPointsAndItsReload) {
     TestGame game(Built("Quarry", "MiningObjectBuilding", "Quarry", "ReloadTime: 60"));
     const auto node = [&]() -> MiningObject& { return game.Get<MiningObject>(); };

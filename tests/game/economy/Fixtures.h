@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include "engine/canvas/Text.h"
 #include "engine/content/Resources.h"
 #include "game/combat/damage/DamageManager.h"
@@ -46,6 +48,13 @@ inline std::string Items(std::string_view id, double count) {
 /// The YAML of a reward of coins.
 inline std::string CoinReward(double count) {
     return "{kind: GiveItemsRewardData, _giveItems: [" + Items("Coin", count) + "]}";
+}
+
+/// Has the bed's quest count coins. Each 10 of the first 20 complete a mini-quest, and so cause a save.
+inline support::GameSetup SavingOnCoins(support::GameSetup setup) {
+    setup.content["QuestAssets/Test"] = R"({kind: MiningQuestAsset, Id: Test, ArenaSceneName: TestArena,
+        ItemAsset: ItemAssets/Coin, MiniQuestDatas: [{TargetCount: 10}, {TargetCount: 10}, {TargetCount: 1000000}]})";
+    return setup;
 }
 
 /// The YAML of a condition that holds from the moment the test calls `Flip` with the same name.

@@ -1,11 +1,13 @@
 #include <vector>
+
+#include "game/economy/Fixtures.h"
 #include "game/economy/pickups/AbstractPickUpItem.h"
 #include "game/economy/pickups/PickUpItemFactory.h"
+#include "game/economy/pickups/PickUpItemMovement.h"
 #include "game/economy/rewards/GiveItemsRewardData.h"
 #include "game/economy/rewards/RewardExtensions.h"
 #include "game/match/buffs/BuffAsset.h"
 #include "game/match/buffs/BuffController.h"
-#include "game/economy/Fixtures.h"
 
 namespace game {
 
@@ -44,11 +46,17 @@ TEST(PickUps, AreLetGoByAHeroWhoLeavesDuringTheDelay) {
     EXPECT_TRUE(item->AlwaysPickUp());
 }
 
+/// A saved pick-up of 40 coins beside the hero.
+support::GameSetup WithPurse() {
+    return {.objects =
+                "[{name: Purse, template: Templates/PickUps/Coin, position: [1, 0, 0], "
+                "AbstractPickUpItem: {_data: {IsInitManually: true, IsNeedSave: true, SaveId: Purse, "
+                "RewardData: " +
+                CoinReward(40) + "}}}]"};
+}
+
 TEST(PickUps, ASavedOneNeverReturns) {
-    TestGame game({.objects = "[{name: Purse, template: Templates/PickUps/Coin, position: [1, 0, 0], "
-                              "AbstractPickUpItem: {_data: {IsInitManually: true, IsNeedSave: true, SaveId: Purse, "
-                              "RewardData: " +
-                              CoinReward(40) + "}}}]"});
+    TestGame game(WithPurse());
     Hold("Coin", 0);
     game.Restart();
     game.RunFor(2);
@@ -57,6 +65,32 @@ TEST(PickUps, ASavedOneNeverReturns) {
     game.Restart();
     game.Step();
     EXPECT_THAT(game.All<AbstractPickUpItem>(), IsEmpty());
+}
+
+TEST(PickUps, ASaveThatTheRewardCausesDoesNotOfferItAgain) {
+    TestGame game(SavingOnCoins(WithPurse()));
+    const double coins = Held("Coin");
+    game.RunFor(2);
+
+    game.KillAndRestart();
+    game.Step();
+    EXPECT_EQ(Held("Coin"), coins + 40);
+    EXPECT_THAT(game.All<AbstractPickUpItem>(), IsEmpty());
+}
+
+TEST(PickUps, AnExplosionFreesThemAndPushesThoseWithinItsReachAway) {
+    TestGame game({.objects = R"(
+- {name: Near, template: Templates/PickUps/Coin, position: [11, 0, 0]}
+- {name: Far, template: Templates/PickUps/Coin, position: [6, 0, 0]}
+)"});
+    const auto items = game.All<AbstractPickUpItem>();
+    ASSERT_THAT(items, SizeIs(2));
+    for (const AbstractPickUpItem* item : items) item->Movement().LaunchExplosion(Spot);
+    game.RunFor(0.3f);
+
+    EXPECT_EQ(items[0]->Owner().Parent(), nullptr);
+    EXPECT_GT(items[0]->GetTransform().Position().x, 11.02f);
+    EXPECT_NEAR(items[1]->GetTransform().Position().x, 6, 0.01f);
 }
 
 TEST(PickUps, TheTestSpawnerThrowsOneThatComesDownAgain) {
@@ -80,8 +114,8 @@ SpawnRewardsDatas:
   DelayTrySpawnReward: 2
   LifeTimeReward: 10
   SpawnRewardPointsPrefab: Points
-  ActivateCondition: )" + Flipped("Go") +
-                        "\n  RewardDatas:\n";
+  ActivateCondition: )" +
+                        Flipped("Go") + "\n  RewardDatas:\n";
     for (const std::string& reward : rewards) {
         const std::string item = prefab.empty() ? "" : ", PickUpItemPrefab: Templates/PickUps/" + prefab;
         quest += "    - {RewardData: " + reward + item + "}\n";

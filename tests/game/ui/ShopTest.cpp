@@ -47,6 +47,20 @@ TEST(Shop, TheChestOpensForFreeThenForAVideoAndThenWaitsTwoHours) {
     EXPECT_THAT(ShopChestManager::GetTimeLeftCooldownChest(), AnyOf(0, -1));
 }
 
+TEST(Shop, ASaveThatTheChestsItemsCauseDoesNotOfferThemAgain) {
+    GameSetup setup = ShopSetup();
+    setup.content["QuestAssets/Test"] = R"({kind: MiningQuestAsset, Id: Test, ArenaSceneName: TestArena,
+        ItemAsset: ItemAssets/Coin, MiniQuestDatas: [{TargetCount: 10}, {TargetCount: 1000000}]})";
+    TestGame game(setup);
+    const double coins = Coins();
+    TapAt(game, ShopButton);
+    TapAt(game, Chest + "/Open");
+
+    game.KillAndRestart();
+    EXPECT_EQ(Coins(), coins + 70);
+    EXPECT_GT(ShopChestManager::GetTimeLeftCooldownChest(), 0);
+}
+
 TEST(Shop, SaysSoWhenNoVideoIsReady) {
     TestGame game(ShopSetup());
     game.Ads().Rewarded().failsToLoad = true;

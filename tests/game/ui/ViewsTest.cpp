@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/content/Resources.h"
+#include "engine/scene/Scheduler.h"
 #include "game/combat/hero/Player.h"
 #include "game/economy/items/ItemAsset.h"
 #include "game/economy/items/ItemInstance.h"
@@ -187,6 +188,17 @@ TEST_F(ResourceCounterTest, RisesStaysTwoSecondsAndThenForgetsItsSums) {
     EXPECT_THAT(Lines(), ElementsAre("+1"));
     game.RunFor(0.5f);
     EXPECT_EQ(Alpha(), 1) << "the old fade-out must have stopped";
+}
+
+TEST_F(ResourceCounterTest, AGainReplacesTheSequencesOfTheOneBefore) {
+    const auto tasksAfterGains = [&](int gains) {
+        for (int gain = 0; gain < gains; ++gain) counter.UpdateCounter(Items("Coin", 1), false);
+        game.Step();
+        return engine::Scheduler::Current().TaskCount();
+    };
+    game.RunFor(10);
+    const std::size_t afterOne = tasksAfterGains(1);
+    EXPECT_EQ(tasksAfterGains(100), afterOne);
 }
 
 TEST(DamageNumbers, CarryTheirSignDriftFadeAndGoAway) {

@@ -31,6 +31,9 @@ public:
     /// Ends it and destroys its item.
     void ForceEnd();
 
+    /// Stops listening, and leaves the item alone.
+    virtual void Clear() { _itemRemoved.End(); }
+
     const std::shared_ptr<game::RewardData>& RewardData() const { return _rewardData; }
     engine::Ref<engine::Transform> Point() const { return _point; }
 
@@ -39,7 +42,6 @@ protected:
                       float lifeTime);
 
     virtual bool NeedEnd() const { return false; }
-    virtual void Clear() { _itemRemoved.End(); }
 
 private:
     engine::Ref<AbstractPickUpItem> _pickUpItem;
@@ -62,9 +64,10 @@ public:
     BuffSpawnRewardHolder(AbstractPickUpItem& item, const std::shared_ptr<GiveBuffRewardData>& reward,
                           engine::Transform& point, float lifeTime);
 
+    void Clear() override;
+
 private:
     bool NeedEnd() const override { return _needEnd; }
-    void Clear() override;
 
     bool _needEnd = false;
     engine::Subscription _buffAdded;

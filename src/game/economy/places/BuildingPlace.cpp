@@ -141,9 +141,10 @@ void BuildingPlace::TryPlaceBuilding(float deltaTime) {
 
 void BuildingPlace::Pay(double amount) {
     const ItemAsset& item = *_asset->Cost.ItemAsset;
-    InventoryManager::Withdraw(item.Id, amount);
+    // The debt drops first: a change of the inventory may cause a save, which must not miss what was paid.
     _state->LeftBuildCount -= amount;
     if (_state->LeftBuildCount <= 0) _state->IsPreBuilt = true;
+    InventoryManager::Withdraw(item.Id, amount);
 
     engine::Transform& hero = *_playerChecker->PlayerNeaby()->Data()->CenterPoint();
     const float flightTime =

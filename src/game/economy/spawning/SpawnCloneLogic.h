@@ -40,6 +40,9 @@ public:
     /// The buff that every new clone gets; null for none.
     void SetBuffAsset(const CloneBuffAsset* buffAsset) { _buffAsset = buffAsset; }
 
+    /// Has nothing to release: the wait for the unlock ends with the logic, and a show under way notices it is gone.
+    void Clear() {}
+
     const IGetProgress& GetSpawnTimeProgress() const { return _spawnTimeLogic; }
     bool IsInit() const { return _isInit; }
     bool IsDuringSpawn() const { return _isDuringSpawn; }

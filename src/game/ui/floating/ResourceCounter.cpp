@@ -13,6 +13,15 @@
 
 namespace game {
 
+namespace {
+
+/// A fade or a rise is over before its sequence is: its time also serves as the fraction at which it is complete.
+float ShareOfWay(float fraction, float time) {
+    return time > 0 ? engine::Clamp01(fraction / time) : 1;
+}
+
+}  // namespace
+
 void ResourceCounter::Describe(engine::Fields& fields) {
     fields.Required("_canvasGroup", _canvasGroup);
     fields.Optional("_itemCells", _itemCells);
@@ -31,18 +40,13 @@ void ResourceCounter::Init(engine::Ref<engine::Transform> point) {
 }
 
 void ResourceCounter::UpdateCounter(const ItemInstance& item, bool isClear) {
-    for (const engine::TaskHandle& sequence : _sequences) sequence.Stop();
-    _sequences.clear();
     _isReset = false;
     _curTime = 0;
 
     AddToLine(item, isClear);
     RedrawCells();
-
-    Animate(_changeAlphaTime, [this](float fraction) { _canvasGroup->SetAlpha(FadeShare(fraction)); });
-    Animate(_moveYTime, [this](float fraction) {
-        GetTransform().SetLocalPosition({0, _startYPos * (1 - Helper::GetLerpDelta(fraction, 0, _moveYTime)), 0});
-    });
+    Fade(_changeAlphaTime, /*isIn=*/true);
+    Rise();
 }
 
 void ResourceCounter::HideText() {
@@ -53,7 +57,7 @@ void ResourceCounter::OnFrame(float deltaTime) {
     if (_curTime < _timeShowCounter) {
         _curTime += deltaTime;
     } else if (!std::exchange(_isReset, true)) {
-        Animate(_resetTime, [this](float fraction) { _canvasGroup->SetAlpha(1 - FadeShare(fraction)); });
+        Fade(_resetTime, /*isIn=*/false);
     }
     for (ResourceCounterData& line : _itemCounterDatas) line.timeVisibility -= deltaTime;
 }
@@ -89,13 +93,19 @@ void ResourceCounter::RedrawCells() {
     }
 }
 
-void ResourceCounter::Animate(float seconds, std::function<void(float)> step) {
-    _sequences.push_back(StartSequence(Helper::Crt(seconds, std::move(step))));
+void ResourceCounter::Fade(float seconds, bool isIn) {
+    _fade.Stop();
+    _fade = StartSequence(Helper::Crt(seconds, [this, isIn](float fraction) {
+        const float share = ShareOfWay(fraction, _changeAlphaTime);
+        _canvasGroup->SetAlpha(isIn ? share : 1 - share);
+    }));
 }
 
-/// A fade is over well before its sequence is: `_changeAlphaTime` also serves as the fraction at which it is complete.
-float ResourceCounter::FadeShare(float fraction) const {
-    return _changeAlphaTime > 0 ? engine::Clamp01(fraction / _changeAlphaTime) : 1;
+void ResourceCounter::Rise() {
+    _rise.Stop();
+    _rise = StartSequence(Helper::Crt(_moveYTime, [this](float fraction) {
+        GetTransform().SetLocalPosition({0, _startYPos * (1 - ShareOfWay(fraction, _moveYTime)), 0});
+    }));
 }
 
 }  // namespace game

@@ -38,8 +38,8 @@ private:
 
     void AddToLine(const ItemInstance& item, bool isClear);
     void RedrawCells();
-    void Animate(float seconds, std::function<void(float)> step);
-    float FadeShare(float fraction) const;
+    void Fade(float seconds, bool isIn);
+    void Rise();
 
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     std::vector<engine::Ref<RewardItemCell>> _itemCells;
@@ -55,7 +55,8 @@ private:
     float _curTime = 0;                                  ///< Seconds since the last gain.
     std::vector<ResourceCounterData> _itemCounterDatas;  ///< The oldest first.
     bool _isReset = true;                                ///< The fade-out has been started.
-    std::vector<engine::TaskHandle> _sequences;          ///< Those started since the last gain.
+    engine::TaskHandle _fade;
+    engine::TaskHandle _rise;
 };
 
 }  // namespace game

@@ -38,7 +38,7 @@ struct MiniQuestRewardWindowData {
 
 /// What the reward window and the finish window share: the tripled reward is offered for a video for a few seconds,
 /// and then the plain one for free.
-class MiniQuestRewardLogic {
+class MiniQuestRewardLogic final {
 public:
     /// Only the first call counts.
     void Init(const MiniQuestRewardWindowData& data, std::function<void()> onGeneralButtonClicked,

@@ -40,9 +40,10 @@ bool ShopChestManager::CanOpenShopChestForAds() {
 }
 
 void ShopChestManager::IssueRewardForOpeningChest(bool isFree) {
-    RewardManager::TryGiveReward(Data().RewardData);
+    // Recorded first: the items may complete a mini-quest, which saves, and that save must not offer them again.
     State().CanOpenForAds = isFree;
     if (isFree) State().LastOpenTime = TimeManager::Timestamp();
+    RewardManager::TryGiveReward(Data().RewardData);
 }
 
 }  // namespace game

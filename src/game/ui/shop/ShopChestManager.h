@@ -5,8 +5,10 @@ namespace game {
 struct ShopChestData;
 
 /// The saved timing of the shop's free chest.
-class ShopChestManager {
+class ShopChestManager final {
 public:
+    ShopChestManager() = delete;
+
     /// Reads the cooldown from the settings; the loading scene calls it.
     static void Load();
     static const ShopChestData& Data();

@@ -14,7 +14,7 @@ namespace game {
 class MiningQuest;
 
 /// Keeps the count of a running mining quest on a board. In any other quest it leaves the text as it is.
-class MiningQuestScoreboardLogic {
+class MiningQuestScoreboardLogic final {
 public:
     void Init(bool isShow, engine::Ref<engine::Text> text);
     void UpdateView();
