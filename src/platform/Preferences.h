@@ -22,8 +22,6 @@ public:
     /// Reads the file when there is one.
     explicit Preferences(std::string file);
 
-    const std::string& File() const { return _file; }
-
     std::optional<std::string> Get(std::string_view key) const;
     void Set(const std::string& key, std::string value);
     void DeleteAll();

@@ -31,11 +31,7 @@ void Animator::PlayFromStart(std::string_view state) {
 }
 
 std::string_view Animator::CurrentState() const {
-    return GetPlayback()->CurrentState(Playback::Base);
-}
-
-std::string_view Animator::CurrentOverlayState() const {
-    return GetPlayback()->CurrentState(Playback::Overlay);
+    return GetPlayback()->CurrentState();
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -48,10 +44,6 @@ void Animator::SetBool(std::string_view name, bool value) {
     } else {
         GetPlayback()->flags.erase(std::string(name));
     }
-}
-
-float Animator::GetFloat(std::string_view name) const {
-    return GetPlayback()->FloatOf(name);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

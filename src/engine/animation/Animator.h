@@ -28,11 +28,9 @@ public:
 
     /// The name of the base layer's state; empty without a controller.
     std::string_view CurrentState() const;
-    std::string_view CurrentOverlayState() const;
 
     bool GetBool(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
-    float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
 
     /// A trigger stays set until a state takes it.

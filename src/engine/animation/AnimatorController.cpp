@@ -54,11 +54,6 @@ const AnimatorState* AnimatorController::FindStateOf(std::string_view parameter)
     });
 }
 
-bool AnimatorController::HasParameter(std::string_view name) const {
-    const auto isSpedBy = [&](const std::string&, const AnimatorState& state) { return state.speedParameter == name; };
-    return !name.empty() && (FindStateOf(name) != nullptr || FindIn(*this, isSpedBy) != nullptr);
-}
-
 std::vector<std::string> AnimatorController::EventsOf(const AnimatorState& state) {
     std::vector<std::string> names;
     if (state.clip == nullptr) return names;

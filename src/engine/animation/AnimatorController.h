@@ -45,9 +45,6 @@ public:
     /// The first state that a trigger or a bool leads to, or null.
     const AnimatorState* FindStateOf(std::string_view parameter) const;
 
-    bool HasState(std::string_view name) const { return FindState(name) != nullptr; }
-    bool HasParameter(std::string_view name) const;
-
     /// The events of one cycle of a state's clip, in order.
     static std::vector<std::string> EventsOf(const AnimatorState& state);
 

@@ -47,8 +47,8 @@ bool Playback::Play(std::string_view name, bool isRestart) {
     return false;
 }
 
-std::string_view Playback::CurrentState(LayerIndex layer) const {
-    return _layers[layer].current != nullptr ? _layers[layer].current->first : std::string_view();
+std::string_view Playback::CurrentState() const {
+    return _layers[Base].current != nullptr ? _layers[Base].current->first : std::string_view();
 }
 
 void Playback::Advance(float deltaTime) {

@@ -17,14 +17,12 @@ namespace engine {
 /// One animator's way through the states of one controller.
 class Playback {
 public:
-    enum LayerIndex { Base, Overlay };
-
     /// Without a controller it only keeps parameters.
     Playback(Object& root, const AnimatorController* controller);
 
     /// False when there is no such state.
     bool Play(std::string_view name, bool isRestart);
-    std::string_view CurrentState(LayerIndex layer) const;
+    std::string_view CurrentState() const;
 
     /// Takes the transitions that are due and runs the clips on, raising every event on the way.
     void Advance(float deltaTime);
@@ -34,13 +32,12 @@ public:
     /// Puts the joints back and raises nothing more, even when called by the receiver of an event.
     void Stop();
 
-    /// 1 for a parameter that was never set.
-    float FloatOf(std::string_view name) const;
-
     std::set<std::string, std::less<>> flags;  ///< The bools and triggers that are set.
     std::map<std::string, float, std::less<>> floats;
 
 private:
+    enum LayerIndex { Base, Overlay };
+
     using NamedState = AnimatorController::Layer::Entry;
 
     struct Layer {
@@ -50,6 +47,9 @@ private:
         std::size_t eventsRaised = 0;         ///< In this cycle.
         unsigned entries = 0;                 ///< Shows whether an event's receiver has played something else.
     };
+
+    /// 1 for a parameter that was never set.
+    float FloatOf(std::string_view name) const;
 
     std::vector<const AnimationClip*> AllClips() const;
     void Enter(Layer& layer, const NamedState& state);

@@ -68,40 +68,17 @@ void main() {
     result = vColor;
 })";
 
-void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(CanvasVertex),
-                          reinterpret_cast<const void*>(offset));
-}
-
-template <class T>
-void Upload(GLenum target, GLuint buffer, const std::vector<T>& values) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STREAM_DRAW);
-}
-
 }  // namespace
 
-CanvasBatch::CanvasBatch() : _fullShader(VertexSource, FullSource), _plainShader(VertexSource, PlainSource) {
-    glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    DescribeAttribute(0, 4, GL_FLOAT, offsetof(CanvasVertex, position));
-    DescribeAttribute(1, 4, GL_FLOAT, offsetof(CanvasVertex, local));
-    DescribeAttribute(2, 4, GL_FLOAT, offsetof(CanvasVertex, shape));
-    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color));
-    DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, borderColor));
-    DescribeAttribute(5, 1, GL_FLOAT, offsetof(CanvasVertex, shading));
-    glBindVertexArray(0);
-}
-
-CanvasBatch::~CanvasBatch() {
-    glDeleteBuffers(1, &_indexBuffer);
-    glDeleteBuffers(1, &_vertexBuffer);
-    glDeleteVertexArrays(1, &_vertexArray);
-}
+CanvasBatch::CanvasBatch()
+    : _fullShader(VertexSource, FullSource),
+      _plainShader(VertexSource, PlainSource),
+      _stream(sizeof(CanvasVertex), {{offsetof(CanvasVertex, position), 4},
+                                     {offsetof(CanvasVertex, local), 4},
+                                     {offsetof(CanvasVertex, shape), 4},
+                                     {offsetof(CanvasVertex, color), 4, TriangleStream::Format::Color},
+                                     {offsetof(CanvasVertex, borderColor), 4, TriangleStream::Format::Color},
+                                     {offsetof(CanvasVertex, shading), 1}}) {}
 
 void CanvasBatch::Add(const State& state, std::initializer_list<CanvasVertex> corners) {
     if (state != _state) {
@@ -118,11 +95,7 @@ void CanvasBatch::Add(const State& state, std::initializer_list<CanvasVertex> co
 void CanvasBatch::Flush() {
     if (_indices.empty()) return;
     ApplyState();
-    glBindVertexArray(_vertexArray);
-    Upload(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    _stream.Draw(std::as_bytes(std::span(_vertices)), _indices);
     glDisable(GL_SCISSOR_TEST);
     _vertices.clear();
     _indices.clear();

@@ -9,6 +9,7 @@
 
 #include "engine/canvas/Box2.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TriangleStream.h"
 
 namespace engine {
 
@@ -35,9 +36,6 @@ struct CanvasVertex {
 class CanvasBatch {
 public:
     CanvasBatch();
-    CanvasBatch(const CanvasBatch&) = delete;
-    CanvasBatch& operator=(const CanvasBatch&) = delete;
-    ~CanvasBatch();
 
     /// What the polygons of one call have in common.
     struct State {
@@ -59,9 +57,7 @@ private:
 
     Shader _fullShader;
     Shader _plainShader;
-    unsigned _vertexArray = 0;
-    unsigned _vertexBuffer = 0;
-    unsigned _indexBuffer = 0;
+    TriangleStream _stream;
 
     State _state;
     std::vector<CanvasVertex> _vertices;

@@ -47,7 +47,7 @@ FT_Face Open(FT_Library library, const Typeface& typeface) {
                         FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index) == FcResultMatch &&
                         FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) == 0;
     if (!isOpen) {
-        throw std::runtime_error(fmt::format("The font {} is missing; install {}", typeface.family, typeface.package));
+        throw std::runtime_error(fmt::format("the font {} is missing; install {}", typeface.family, typeface.package));
     }
     FT_Set_Pixel_Sizes(face, 0, PixelsPerEm);
     return face;

@@ -1,6 +1,7 @@
 #include "engine/content/Reader.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/content/Fields.h"
 #include "engine/content/Library.h"
@@ -24,6 +25,14 @@ std::string Joined(const Names& names) {
         if (!name.empty()) text.append(text.empty() ? "" : ", ").append(name);
     }
     return text;
+}
+
+/// Every value that has a name is one bit or none, so that combining two cannot give a third by accident.
+bool AreFlags(std::span<const std::string_view> names) {
+    for (std::size_t value = 1; value < names.size(); ++value) {
+        if (!names[value].empty() && !std::has_single_bit(value)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ void Reader::RequireFields(const Fields& fields, const Node& node) {
 }
 
 std::optional<int> Reader::ReadEnum(const Node& node, std::span<const std::string_view> names) {
-    if (node.IsList()) {
+    if (node.IsList() && AreFlags(names)) {
         int flags = 0;
         for (const Node& item : node.items) flags |= ReadEnum(item, names).value_or(0);
         return flags;

@@ -17,7 +17,6 @@ public:
     float StoppingDistance() const { return _stoppingDistance; }
 
     /// An agent is never pushed aside by agents with a higher number.
-    int AvoidancePriority() const { return _avoidancePriority; }
     void SetAvoidancePriority(int priority) { _avoidancePriority = priority; }
 
     /// It walks there, or to the nearest point it can reach, and stops within its stopping distance of that point.

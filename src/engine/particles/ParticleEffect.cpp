@@ -39,16 +39,8 @@ void ParticleEffect::Play() {
     for (ParticleEffect* effect : Owner().FindAllInChildren<ParticleEffect>()) effect->Begin();
 }
 
-void ParticleEffect::Stop() {
-    for (ParticleEffect* effect : Owner().FindAllInChildren<ParticleEffect>()) {
-        if (!effect->_stopAge) effect->_stopAge = effect->_age;
-    }
-}
-
 bool ParticleEffect::IsPlaying() const {
-    if (!_age) return false;
-    if (!_isLooping) return *_age <= LongestRun();
-    return !_stopAge || *_age <= *_stopAge + LongestRun();
+    return _age && (_isLooping || *_age <= LongestRun());
 }
 
 void ParticleEffect::AppendTriangles(std::vector<ParticleVertex>& corners, Quat facing) {
@@ -79,9 +71,8 @@ void ParticleEffect::OnAfterFrame(float deltaTime) {
 }
 
 void ParticleEffect::Begin() {
-    if (_isLooping && _age && !_stopAge) return;
+    if (_isLooping && _age) return;
     _age = 0;
-    _stopAge.reset();
     _seed = ++*lastSeed;
     _trail.clear();
 }
@@ -101,10 +92,9 @@ void ParticleEffect::AppendEmitter(std::size_t emitterIndex, std::vector<Particl
         if (firstBirth > *_age) return;
         const double cycle = _isLooping ? std::floor((*_age - firstBirth) / period) : 0;
         const double birth = firstBirth + cycle * period;
-        if (_stopAge && birth > *_stopAge) continue;
 
         const auto number = static_cast<std::uint16_t>(std::fmod(cycle * emitter.count + index, 1 << 16));
-        const float bearing = std::fmod(firstBearing + GoldenAngle * number, 360.0f);
+        const float bearing = std::fmod(firstBearing + GoldenAngle * static_cast<float>(number), 360.0f);
         if (emitter.isTrail) space.origin = PositionAt(birth);
         Particle(emitter, noise.Branch(number), bearing, static_cast<float>(*_age - birth), space).AppendTo(corners);
     }
@@ -121,7 +111,8 @@ Vec3 ParticleEffect::PositionAt(double age) const {
     if (after == _trail.end()) return GetTransform().Position();
     if (after == _trail.begin()) return after->position;
     const Footprint& before = *std::prev(after);
-    return glm::mix(before.position, after->position, static_cast<float>((age - before.age) / (after->age - before.age)));
+    return glm::mix(before.position, after->position,
+                    static_cast<float>((age - before.age) / (after->age - before.age)));
 }
 
 float ParticleEffect::LongestRun() const {

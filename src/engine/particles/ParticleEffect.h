@@ -27,9 +27,6 @@ public:
     /// Starts this effect and those on the objects below it from their beginning. A looping one that runs goes on.
     void Play();
 
-    /// Emits no more, here and below; what is in the air fades out.
-    void Stop();
-
     /// It still emits or has particles in the air.
     bool IsPlaying() const;
 
@@ -66,7 +63,6 @@ private:
     bool _isOnCanvas = false;
 
     std::optional<double> _age;  ///< Seconds since it began; none before that.
-    std::optional<double> _stopAge;
     std::uint32_t _seed = 0;
     std::vector<Footprint> _trail;
 };

@@ -17,8 +17,6 @@ public:
     void Describe(Fields& fields) override;
     void Check(Mistakes& mistakes) const override;
 
-    bool IsKinematic() const { return _isKinematic; }
-
     /// Turning kinematic takes away all velocity.
     void SetKinematic(bool isKinematic);
 

@@ -23,10 +23,10 @@ void DrawList::Collect(const Camera& camera, const Light& light, ShadowMask& sha
         const Mesh* mesh = renderer->DrawnMesh();
         if (mesh == nullptr) continue;
         const Bounds bounds = mesh->GetBounds().Transformed(renderer->GetTransform().Matrix());
-        if (bounds.radius <= 0 || !(Sees(bounds) || SeesShadowOf(bounds))) continue;
+        if (bounds.radius <= 0 || !(_view.Touches(bounds) || SeesShadowOf(bounds))) continue;
 
         for (const LitMesh::Piece& piece : renderer->Cache().Update(*renderer, *mesh, light)) {
-            const bool isSeen = Sees(piece.bounds);
+            const bool isSeen = _view.Touches(piece.bounds);
             if (isSeen) Take(piece);
             if (piece.hasShadow && (isSeen || SeesShadowOf(piece.bounds))) shadows.Add(piece);
         }
@@ -46,11 +46,7 @@ std::size_t DrawList::TriangleCount() const {
 void DrawList::Look(const Camera& camera, const Light& light) {
     _eye = camera.GetTransform().Position();
     _toSun = light.toSun;
-    const Mat4 rows = glm::transpose(camera.ViewProjection());
-    for (int side = 0; side < 6; ++side) {
-        const glm::vec4 plane = side % 2 == 0 ? rows[3] + rows[side / 2] : rows[3] - rows[side / 2];
-        _planes[side] = plane / glm::length(Vec3(plane));
-    }
+    _view = Frustum(camera.ViewProjection());
 
     _queue.clear();
     for (Batch& batch : _batches) {
@@ -59,13 +55,8 @@ void DrawList::Look(const Camera& camera, const Light& light) {
     }
 }
 
-bool DrawList::Sees(const Bounds& bounds) const {
-    return std::ranges::all_of(
-        _planes, [&](const glm::vec4& plane) { return glm::dot(Vec3(plane), bounds.center) + plane.w > -bounds.radius; });
-}
-
 bool DrawList::SeesShadowOf(const Bounds& bounds) const {
-    return Sees({bounds.center - _toSun * (bounds.center.y / _toSun.y), bounds.radius / _toSun.y});
+    return _view.Touches({bounds.center - _toSun * (bounds.center.y / _toSun.y), bounds.radius / _toSun.y});
 }
 
 void DrawList::Take(const LitMesh::Piece& piece) {
@@ -106,7 +97,7 @@ void DrawList::AppendParticles(Quat facing) {
     for (ParticleEffect* effect : Roll<ParticleEffect>::Members()) {
         if (effect->IsOnCanvas() || !effect->IsPlaying()) continue;
         const Bounds bounds = Bounds{Vec3(0), effect->Reach()}.Transformed(effect->GetTransform().Matrix());
-        if (Sees(bounds)) effect->AppendTriangles(_particles, facing);
+        if (_view.Touches(bounds)) effect->AppendTriangles(_particles, facing);
     }
 
     Batch& batch = _batches[static_cast<std::size_t>(Pass::Translucent)];

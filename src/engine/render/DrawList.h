@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/particles/ParticleEffect.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/LitMesh.h"
 
 namespace engine {
@@ -35,7 +36,6 @@ private:
     };
 
     void Look(const Camera& camera, const Light& light);
-    bool Sees(const Bounds& bounds) const;
     bool SeesShadowOf(const Bounds& bounds) const;
     void Take(const LitMesh::Piece& piece);
     void Append(const LitMesh::Piece& piece);
@@ -43,7 +43,7 @@ private:
 
     Vec3 _eye{0};
     Vec3 _toSun = Up;
-    std::array<glm::vec4, 6> _planes{};  ///< Of the view, facing inwards.
+    Frustum _view;
     std::array<Batch, 4> _batches;
     std::vector<Queued> _queue;
     std::vector<ParticleVertex> _particles;

@@ -12,8 +12,8 @@ constexpr GLsizei Samples = 4;
 }  // namespace
 
 SmoothTarget::SmoothTarget(int width, int height) : _width(width), _height(height) {
-    glGenFramebuffers(_framebuffers.size(), _framebuffers.data());
-    glGenRenderbuffers(_renderbuffers.size(), _renderbuffers.data());
+    glGenFramebuffers(static_cast<GLsizei>(_framebuffers.size()), _framebuffers.data());
+    glGenRenderbuffers(static_cast<GLsizei>(_renderbuffers.size()), _renderbuffers.data());
     const auto attach = [&](GLuint renderbuffer, GLenum attachment, GLenum format, GLsizei samples) {
         glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
@@ -28,8 +28,8 @@ SmoothTarget::SmoothTarget(int width, int height) : _width(width), _height(heigh
 }
 
 SmoothTarget::~SmoothTarget() {
-    glDeleteFramebuffers(_framebuffers.size(), _framebuffers.data());
-    glDeleteRenderbuffers(_renderbuffers.size(), _renderbuffers.data());
+    glDeleteFramebuffers(static_cast<GLsizei>(_framebuffers.size()), _framebuffers.data());
+    glDeleteRenderbuffers(static_cast<GLsizei>(_renderbuffers.size()), _renderbuffers.data());
 }
 
 void SmoothTarget::Bind() const {

@@ -75,28 +75,13 @@ Vec2 FogLine() {
     return fog.isActive ? Vec2(fog.start, 1 / std::max(fog.end - fog.start, 0.01f)) : Vec2(0);
 }
 
-template <class T>
-void Upload(GLenum target, const std::vector<T>& items) {
-    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
-}
-
 }  // namespace
 
 WorldRenderer::WorldRenderer()
     : _shaders{ShaderWith(SolidSource), ShaderWith(DissolvingSource), ShaderWith(GroundSource),
-               ShaderWith(TranslucentSource)} {
-    glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(_buffers.size(), _buffers.data());
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), nullptr);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LitVertex),
-                          reinterpret_cast<const void*>(offsetof(LitVertex, color)));
-    glBindVertexArray(0);
-
+               ShaderWith(TranslucentSource)},
+      _stream(sizeof(LitVertex),
+              {{offsetof(LitVertex, position), 3}, {offsetof(LitVertex, color), 4, TriangleStream::Format::Color}}) {
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RG8, ShadowMask::Size, ShadowMask::Size);
@@ -107,8 +92,6 @@ WorldRenderer::WorldRenderer()
 
 WorldRenderer::~WorldRenderer() {
     glDeleteTextures(1, &_shadowTexture);
-    glDeleteBuffers(_buffers.size(), _buffers.data());
-    glDeleteVertexArrays(1, &_vertexArray);
 }
 
 void WorldRenderer::Draw(const Camera& camera, const Light& light) {
@@ -119,8 +102,6 @@ void WorldRenderer::Draw(const Camera& camera, const Light& light) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadowMask::Size, ShadowMask::Size, GL_RG, GL_UNSIGNED_BYTE,
                     _shadows->Finish());
 
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -132,7 +113,6 @@ void WorldRenderer::Draw(const Camera& camera, const Light& light) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawPass(Pass::Translucent, camera, light);
-    glBindVertexArray(0);
 }
 
 void WorldRenderer::DrawPass(Pass pass, const Camera& camera, const Light& light) {
@@ -147,9 +127,7 @@ void WorldRenderer::DrawPass(Pass pass, const Camera& camera, const Light& light
     glUniform3f(shader.Uniform("sky"), light.sky.r, light.sky.g, light.sky.b);
     glUniform3f(shader.Uniform("shade"), light.shade.r, light.shade.g, light.shade.b);
 
-    Upload(GL_ARRAY_BUFFER, batch.vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    _stream.Draw(std::as_bytes(std::span(batch.vertices)), batch.indices);
 }
 
 }  // namespace engine

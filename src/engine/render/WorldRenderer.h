@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShadowMask.h"
+#include "engine/render/TriangleStream.h"
 
 namespace engine {
 
@@ -27,8 +28,7 @@ private:
     DrawList _list;
     std::unique_ptr<ShadowMask> _shadows = std::make_unique<ShadowMask>();
     std::array<Shader, 4> _shaders;  ///< By pass.
-    std::array<unsigned, 2> _buffers{};
-    unsigned _vertexArray = 0;
+    TriangleStream _stream;
     unsigned _shadowTexture = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -46,7 +47,8 @@ SDL_Window* Open(const Window::Options& options) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
+/// A window also counts as restored when it ceases to be maximised, and comes back as maximised when it was so before.
+std::optional<WindowNotice> NoticeOf(const SDL_Event& event, bool& isMinimized) {
     if (event.type == SDL_QUIT) return WindowNotice::Quit;
     if (event.type != SDL_WINDOWEVENT) return std::nullopt;
     switch (event.window.event) {
@@ -55,9 +57,11 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return WindowNotice::FocusLost;
         case SDL_WINDOWEVENT_MINIMIZED:
+            isMinimized = true;
             return WindowNotice::Paused;
         case SDL_WINDOWEVENT_RESTORED:
-            return WindowNotice::Resumed;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return std::exchange(isMinimized, false) ? std::optional(WindowNotice::Resumed) : std::nullopt;
         default:
             return std::nullopt;
     }
@@ -95,6 +99,7 @@ struct Window::Surface {
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(SDL_GLContext)> context{nullptr, SDL_GL_DeleteContext};
     InputEvents input;
+    bool isMinimized = false;
 };
 
 Window::Window(const Options& options)
@@ -119,7 +124,7 @@ std::vector<WindowNotice> Window::PumpEvents() {
     std::vector<WindowNotice> notices;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         _surface->input.Forward(event, engine::Vec2(std::max(width, 1), std::max(height, 1)));
-        const std::optional<WindowNotice> notice = NoticeOf(event);
+        const std::optional<WindowNotice> notice = NoticeOf(event, _surface->isMinimized);
         if (notice == WindowNotice::FocusLost) input.ReleaseAll();
         if (notice) notices.push_back(*notice);
     }

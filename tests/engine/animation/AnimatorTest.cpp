@@ -141,7 +141,6 @@ TEST_F(AnimatorTest, TheOverlaySwingsTheArmWhileTheLegsRunUntilItsBoolIsCleared)
 
     world.RunFor(2);
     EXPECT_THAT(listener.heard, ElementsAre("Blow", "End"));
-    EXPECT_EQ(animator.CurrentOverlayState(), "Rest");
     EXPECT_EQ(Local("Figure/Body/Arm").z, -1);
 }
 
@@ -160,9 +159,9 @@ TEST_F(AnimatorTest, ATriggerIsTakenOnceUnlessItIsResetFirst) {
 
 TEST_F(AnimatorTest, AControllerTellsWhatItHas) {
     const AnimatorController& controller = *animator.Controller();
-    for (const char* parameter : {"haste", "Angry", "IsAttack"}) EXPECT_TRUE(controller.HasParameter(parameter));
-    EXPECT_FALSE(controller.HasParameter("Roar"));
-    EXPECT_FALSE(controller.HasState("Angry"));
+    EXPECT_EQ(controller.FindStateOf("Angry"), controller.FindState("Roar"));
+    EXPECT_EQ(controller.FindStateOf("Roar"), nullptr);
+    EXPECT_EQ(controller.FindState("Angry"), nullptr);
     EXPECT_THAT(controller.EventsOf(*controller.FindStateOf("IsAttack")), ElementsAre("Blow", "End"));
 }
 

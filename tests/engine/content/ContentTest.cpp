@@ -134,6 +134,7 @@ TEST(Content, AMistakeIsReportedWithItsFileAndLine) {
         {"template: Pair\noverrides:\n  Middle: {}", "3: there is no object Middle to override"},
         {"name: X\nchildren:\n- template: Bad", "3: the template Bad contains itself"},
         {"kind: KeyAsset\nmetal: Gold", "2: metal: expected one of None, Iron, Brass"},
+        {"Rect:\n  anchor: [Top, Left]", "2: anchor: expected one of BottomLeft"},
         {"kind: KeyAsset\nmetal: Iron\nopens: Pair", "3: the top object of Pair has no Door"},
         {"kind: Door", "1: Door is not a kind of Asset"},
         {"name: X\nchildren: [{name: Y]", "2: malformed YAML"},

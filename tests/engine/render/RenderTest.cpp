@@ -157,7 +157,7 @@ TEST(ParticleEffect, ABurstFliesEndsAndLeavesTheDiceAlone) {
     EXPECT_TRUE(CornersOf(burst).empty());
 }
 
-TEST(ParticleEffect, ALoopRunsUntilStoppedAndItsTrailStaysBehind) {
+TEST(ParticleEffect, ALoopRunsUntilSwitchedOffAndItsTrailStaysBehind) {
     TestWorld world(R"([{name: Smoke, ParticleEffect: {loop: true, playWhenShown: true,
         emitters: [{shape: Chip, count: 4, life: 1, size: 0.01, trail: true}]}}])");
     auto& smoke = world.Get<ParticleEffect>();
@@ -168,10 +168,7 @@ TEST(ParticleEffect, ALoopRunsUntilStoppedAndItsTrailStaysBehind) {
     world.Step();
     EXPECT_THAT(CornersOf(smoke)[0].position, IsNear(Vec3(0), 0.02f));
 
-    smoke.Stop();
-    world.RunFor(0.5f);
-    EXPECT_EQ(CornersOf(smoke).size(), 2u * 6);
-    world.RunFor(0.6f);
+    smoke.Owner().SetActive(false);
     EXPECT_FALSE(smoke.IsPlaying());
 }
 

@@ -111,6 +111,18 @@ TEST(CanvasDrawing, StillDrawsWhenTheSpritesOfOneFrameOverflowTheAtlas) {
     EXPECT_NEAR(CountOf(drawing.window.Capture(), White), CountOf(first, White), 50);
 }
 
+TEST(CanvasDrawing, DrawsParticlesInCanvasUnitsInTheirPlaceAmongTheElements) {
+    Drawing drawing(R"(
+        {name: Group, CanvasGroup: {alpha: 0.5}, children: [{name: Burst, position: [100, 0, 0], ParticleEffect:
+            {onCanvas: true, playWhenShown: true, emitters: [{shape: Disc, size: 100, colors: ['#FF0000']}]}}]},
+        {name: Front, position: [100, 0, 0], Rect: {size: 20}, Image: {color: '#0000FF'}})");
+    const Picture picture = drawing.window.Capture();
+
+    EXPECT_THAT(picture.At(370, 480), LooksLike(Blue));
+    EXPECT_THAT(picture.At(415, 480), LooksLike(Color{0.5f, 0, 0}));
+    EXPECT_THAT(picture.At(425, 480), LooksLike(Black));
+}
+
 TEST(CanvasDrawing, LaysAWorldCanvasOnTheGround) {
     support::TestWorld world(R"([{name: Eye, position: [0, 10, -7], rotation: [55, 0, 0], Camera: {}},
         {name: Mark, position: [1, 0, 0], rotation: [90, 0, 0], scale: 0.01, Canvas: {space: World},

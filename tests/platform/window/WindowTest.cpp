@@ -148,6 +148,20 @@ TEST_F(WindowTest, TheMouseIsAFingerAndKeysSteerUntilTheFocusGoes) {
     EXPECT_EQ(engine::Input::Current().KeyDirection(), engine::Vec2(0));
 }
 
+TEST_F(WindowTest, EveryPauseHasOneEndWhateverSizeTheWindowComesBackAt) {
+    const auto noticesOf = [&](SDL_WindowEventID change) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window.event = change;
+        SDL_PushEvent(&event);
+        return window.PumpEvents();
+    };
+    window.PumpEvents();
+
+    EXPECT_THAT(noticesOf(SDL_WINDOWEVENT_MINIMIZED), testing::ElementsAre(WindowNotice::Paused));
+    EXPECT_THAT(noticesOf(SDL_WINDOWEVENT_MAXIMIZED), testing::ElementsAre(WindowNotice::Resumed));
+    EXPECT_THAT(noticesOf(SDL_WINDOWEVENT_RESTORED), testing::IsEmpty());
+}
+
 TEST_F(WindowTest, SigtermAsksToQuit) {
     std::raise(SIGTERM);
     EXPECT_THAT(window.PumpEvents(), testing::Contains(WindowNotice::Quit));
