@@ -1,3 +1,6 @@
+#include <numeric>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "game/match/quests/Quest.h"
 #include "game/match/quests/QuestAsset.h"
 #include "game/match/quests/QuestsController.h"
+#include "support/FullSize.h"
 
 namespace game {
 namespace {
@@ -124,8 +128,10 @@ TEST(Quests, CarriedExcessIsSettledAtTheNextStartAndTheLastQuestIsReplayed) {
 }
 
 TEST(Quests, LeavingAtAnyMomentOfAQuestsEndPaysEveryRewardOnce) {
-    // The Finish mode begins with frame 120 or 121; between the moments tried here nothing changes in the state.
-    for (const int frames : {0, 1, 119, 120, 121, 122, 200}) {
+    // The short form keeps to the frames in which something changes: the Finish mode begins with frame 120 or 121.
+    std::vector<int> everyFrame(200);
+    std::iota(everyFrame.begin(), everyFrame.end(), 0);
+    for (const int frames : support::ShortOrFull({0, 1, 119, 120, 121, 122, 200}, everyFrame)) {
         for (const bool isKilled : {false, true}) {
             SCOPED_TRACE(fmt::format("{} after {} frames", isKilled ? "killed" : "quit", frames));
             TestGame game(Campaign());
