@@ -98,13 +98,14 @@ void Chores::AddPlaces() {
         if (std::ranges::count(currencies, asset.Cost.ItemAsset) > 0 || !_diary.IsDue(asset.Id)) continue;
         currencies.push_back(asset.Cost.ItemAsset);
 
+        const auto isPaid = [place = Ref<const game::BuildingPlace>(place)] {
+            return !place || !place->Owner().IsActive();
+        };
         if (CanAfford(*place)) {
-            const auto isPaid = [place = Ref<const game::BuildingPlace>(place)] {
-                return !place || !place->Owner().IsActive();
-            };
             Add({asset.Id, At(*place), 12, 10, isPaid, true});
         } else if (WantsVideo("building_place")) {
-            Add({"run short at a place", At(*place), 5, 60});
+            // The offer comes only for the last part of a price, which the clones' kills bring near meanwhile.
+            Add({"run short at a place", At(*place), 25, 60, isPaid});
         }
     }
 }
