@@ -66,8 +66,8 @@ public:
     static engine::Object& CreateRobotConeObject(const UnitData& unitData, engine::Template<> prefab);
 
     // Both throw for an asset of no known kind.
-    static std::shared_ptr<Buff> CreateBuff(const BuffAsset* buffAsset, std::shared_ptr<BuffState> state);
-    static std::shared_ptr<Quest> CreateQuest(const QuestAsset* questAsset, std::shared_ptr<QuestState> state);
+    static std::shared_ptr<Buff> CreateBuff(const BuffAsset* buffAsset, const std::shared_ptr<BuffState>& state);
+    static std::shared_ptr<Quest> CreateQuest(const QuestAsset* questAsset, const std::shared_ptr<QuestState>& state);
 
     static std::shared_ptr<SpawnCloneData> CreatePlayerSpawnCloneData(engine::Template<Clone> prefab, CloneSide side,
                                                                       CloneTargetType targetType,

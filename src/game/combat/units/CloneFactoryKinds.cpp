@@ -32,7 +32,7 @@ std::string_view PathOf(const engine::Asset* asset) {
 
 }  // namespace
 
-std::shared_ptr<Buff> CloneFactory::CreateBuff(const BuffAsset* buffAsset, std::shared_ptr<BuffState> state) {
+std::shared_ptr<Buff> CloneFactory::CreateBuff(const BuffAsset* buffAsset, const std::shared_ptr<BuffState>& state) {
     if (auto buff = TryMake<CloneBuffAsset, CloneBuff>(buffAsset, state)) return buff;
     if (auto buff = TryMake<PlayerBuffAsset, PlayerBuff>(buffAsset, state)) return buff;
     if (auto buff = TryMake<RobotBuffAsset, RobotBuff>(buffAsset, state)) return buff;
@@ -45,7 +45,8 @@ std::shared_ptr<Buff> CloneFactory::CreateBuff(const BuffAsset* buffAsset, std::
     ThrowOutOfRange("buffAsset", PathOf(buffAsset));
 }
 
-std::shared_ptr<Quest> CloneFactory::CreateQuest(const QuestAsset* questAsset, std::shared_ptr<QuestState> state) {
+std::shared_ptr<Quest> CloneFactory::CreateQuest(const QuestAsset* questAsset,
+                                                 const std::shared_ptr<QuestState>& state) {
     if (auto quest = TryMake<KillQuestAsset, KillQuest>(questAsset, state)) return quest;
     if (auto quest = TryMake<MiningQuestAsset, MiningQuest>(questAsset, state)) return quest;
     if (auto quest = TryMake<BossQuestAsset, BossQuest>(questAsset, state)) return quest;

@@ -1,7 +1,6 @@
 #include "game/combat/visuals/ConeVision.h"
 
 #include <cstddef>
-#include <ranges>
 #include <utility>
 
 #include <fmt/core.h>
@@ -82,7 +81,8 @@ engine::Vec3 ConeVision::CastRay(int index) const {
     const engine::Transform& eye = GetTransform();
     const float angle = ((static_cast<float>(index) + 0.5f) / static_cast<float>(raycastCount) - 0.5f) * fieldOfView;
     const engine::Vec3 localDirection = engine::AngleAxis(angle, engine::Up) * engine::Forward;
-    const auto hit = engine::Physics::Raycast(eye.Position(), eye.Rotation() * localDirection, visionDistance, raycastMask);
+    const auto hit =
+        engine::Physics::Raycast(eye.Position(), eye.Rotation() * localDirection, visionDistance, raycastMask);
     return hit ? eye.ToLocal(hit->point) : localDirection * visionDistance;
 }
 
@@ -91,7 +91,7 @@ std::vector<engine::Vec3> ConeVision::VerticesAround(const std::vector<engine::V
     std::vector<engine::Vec3> vertices{half};
     vertices.reserve(2 * points.size() + 2);
     for (const engine::Vec3& point : points) vertices.push_back(point + half);
-    for (const engine::Vec3& point : std::views::reverse(points)) vertices.push_back(point - half);
+    for (auto point = points.rbegin(); point != points.rend(); ++point) vertices.push_back(*point - half);
     vertices.push_back(-half);
     return vertices;
 }

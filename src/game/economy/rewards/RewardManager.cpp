@@ -22,6 +22,7 @@ private:
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy holds the reward, whose giving may drop its owner.
 void RewardManager::TryGiveReward(std::shared_ptr<RewardData> reward, const std::optional<ContextRewardData>& context) {
     if (!reward) return;
     const ContextScope scope(*reward, context);

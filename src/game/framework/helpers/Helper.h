@@ -68,6 +68,7 @@ public:
         if (items.empty()) return decltype(handleOf(items.front()))();
 
         std::vector<float> weights;
+        weights.reserve(items.size());
         for (const T& item : items) weights.push_back(handleOf(item)->GetWeight());
         return handleOf(items[DrawByWeight(weights, items.size() - 1)]);
     }
