@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "engine/content/Resources.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Scheduler.h"
 #include "game/combat/units/Clone.h"
 #include "game/economy/buildings/BuildingAsset.h"
@@ -42,6 +43,10 @@ TEST(Soak, NothingPilesUpOverBattlesAndMapReloads) {
     for (const auto* building : engine::Resources::LoadAll<game::BuildingAsset>("Buildings")) {
         game::BuyManager::TryForceBuy(*building);
     }
+
+    // Chance decides which rivals open with a leader, so every round gets the same luck.
+    const engine::Subscription sameLuck =
+        engine::World::Current().OnSceneLoaded.Subscribe([](const std::string& /*name*/) { engine::Random::Seed(1); });
 
     std::vector<Census> counts;
     for (int round = 0; round < reloads; ++round) {
