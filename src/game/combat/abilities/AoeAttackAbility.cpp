@@ -28,9 +28,9 @@ public:
     }
 
     void DoUpdate(float delta) override {
-        _elapsed += delta;
+        _currentAoeDelay += delta;
         FillWarning();
-        if (_wasShowStartEffect || _elapsed < _data.StartEffectDelay) return;
+        if (_wasShowStartEffect || _currentAoeDelay < _data.StartEffectDelay) return;
         _wasShowStartEffect = true;
         ShowEffect(_data.KillEffect);
     }
@@ -38,7 +38,7 @@ public:
     void Clear(bool /*isUnitDestroyed*/) override {
         StopSwing();
         _wasShowStartEffect = false;
-        _elapsed = 0;
+        _currentAoeDelay = 0;
         RemoveWarning();
     }
 
@@ -51,7 +51,9 @@ private:
     }
 
     void FillWarning() const {
-        if (_circleVision) _circleVision->UpdateInsideCircle(_elapsed < _data.AoeDelay ? _elapsed / _data.AoeDelay : 1);
+        if (_circleVision)
+            _circleVision->UpdateInsideCircle(_currentAoeDelay < _data.AoeDelay ? _currentAoeDelay / _data.AoeDelay
+                                                                                : 1);
     }
 
     void RemoveWarning() const {
@@ -69,7 +71,7 @@ private:
     const AoeAttackAbilityData& _data;
     engine::Ref<engine::Object> _circleVisionGO;
     engine::Ref<AoeCircleVision> _circleVision;
-    float _elapsed = 0;
+    float _currentAoeDelay = 0;  ///< Seconds since the play began; it times the kill effect too.
     bool _wasShowStartEffect = false;
     AllKillUnitsInRadiusRule _damageRule;
 };

@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 struct Priorities {
-    int next = CloneManager::MinNavMeshWorkPriority;
+    int _currentNavMeshWorkPriority = CloneManager::MinNavMeshWorkPriority;
 };
 
 engine::Global<Priorities> priorities;
@@ -43,8 +43,9 @@ void MoveAgent::SetPosition(engine::Vec3 position) {
 }
 
 int CloneManager::GetNavMeshPriority() {
-    const int priority = priorities->next++;
-    if (priorities->next >= MaxNavMeshWorkPriority) priorities->next = MinNavMeshWorkPriority;
+    int& next = priorities->_currentNavMeshWorkPriority;
+    const int priority = next++;
+    if (next >= MaxNavMeshWorkPriority) next = MinNavMeshWorkPriority;
     return priority;
 }
 

@@ -23,9 +23,7 @@ void AbstractBuilding::Describe(engine::Fields& fields) {
 
 void AbstractBuilding::Init() {
     Prepare();
-    Listen(BuyManager::OnBuyBuilding, [this](const BuildingAsset& bought) {
-        if (&bought == &Asset()) CompleteBuilding();
-    });
+    Listen(BuyManager::OnBuyBuilding, [this](const BuildingAsset& bought) { TryCompleteBuilding(bought); });
     OnInit();
     _isInit = true;
 
@@ -69,7 +67,10 @@ void AbstractBuilding::OnFrame(float deltaTime) {
 }
 
 void AbstractBuilding::Prepare() {
-    BuildingPlaceState& place = SavedState()->BuildingPlaceState;
+    TryInitPrice(SavedState()->BuildingPlaceState);
+}
+
+void AbstractBuilding::TryInitPrice(BuildingPlaceState& place) const {
     if (place.IsBuilt || place.LeftBuildCount > 0) return;
 
     if (place.IsPreBuilt) {
@@ -77,6 +78,10 @@ void AbstractBuilding::Prepare() {
     } else {
         place.LeftBuildCount = Asset().Cost.Count;
     }
+}
+
+void AbstractBuilding::TryCompleteBuilding(const BuildingAsset& bought) {
+    if (&bought == &Asset()) CompleteBuilding();
 }
 
 void AbstractBuilding::TryAddPassiveIncome() const {

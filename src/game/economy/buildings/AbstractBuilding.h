@@ -17,6 +17,7 @@ namespace game {
 class BuildingAsset;
 class BuildingPlace;
 class BuildingStagesView;
+struct BuildingPlaceState;
 struct BuildingState;
 
 /// Carries a building from the scene's start through its payment to its completion. A kind derives from it through
@@ -61,6 +62,8 @@ private:
     void OnDestroy() final { Clear(); }
 
     void Prepare();
+    void TryInitPrice(BuildingPlaceState& place) const;
+    void TryCompleteBuilding(const BuildingAsset& bought);
     void TryAddPassiveIncome() const;
 
     bool _isBuildByDefault = false;  ///< It completes for free once `_buildByConditionData` is ready.

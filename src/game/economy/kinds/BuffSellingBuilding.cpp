@@ -19,7 +19,7 @@ void BuffSellingBuilding::InitSale(const BuffAsset& buffAsset, float startBuffTi
     view.Init({*this, _sale.Stay()});
     _sale.Price().Init(buffAsset.UnlockGeneralCostConditionData, buffAsset.StartCost, buffAsset.Cost, view);
 
-    const auto canStartBuyBuff = [this] { return _pause.IsOver(); };
+    const auto canStartBuyBuff = [this] { return CanStartBuyBuff(); };
     _buyBuffLogic.Init(buffAsset, startBuffTime, canStartBuyBuff, GetTransform(), std::move(placement));
     Listen(_sale.Zone().OnPlayerEnter, [this] { _pause.OnPlayerEnter(); });
 }

@@ -47,6 +47,8 @@ protected:
     void DoUpdate(float deltaTime) override;
 
 private:
+    bool CanStartBuyBuff() const { return _pause.IsOver(); }
+
     float _delayStartBuyBuffAfterBuilding = 2;
     GracePause _pause;
     StandAndPayLogic _sale;

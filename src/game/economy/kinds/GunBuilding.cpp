@@ -51,13 +51,17 @@ void GunBuilding::OnInit() {
 }
 
 void GunBuilding::DoUpdate(float deltaTime) {
-    if (_sale.UpdateStay(CanShot(), Asset().StartShotTime, deltaTime)) StartShot();
+    TryUpdateStartShot(deltaTime);
     _gunBuildingView->UpdateView(CanShot(), _sale.HasEnough(), NumberFormatUtils::GetFormatTime(ReloadTimeLeft()));
     _sale.UpdateOfferAndHint(deltaTime);
 }
 
 float GunBuilding::ReloadTimeLeft() const {
     return Helper::GetLeftReloadTime(State().ReloadTime);
+}
+
+void GunBuilding::TryUpdateStartShot(float deltaTime) {
+    if (_sale.UpdateStay(CanShot(), Asset().StartShotTime, deltaTime)) StartShot();
 }
 
 void GunBuilding::StartShot() {

@@ -43,6 +43,7 @@ private:
     void DoUpdate(float deltaTime) override;
 
     float ReloadTimeLeft() const;
+    void TryUpdateStartShot(float deltaTime);
     void StartShot();
     void ForceStartShot();
     void StartReload();

@@ -15,12 +15,12 @@ void SpendResourceSpeedController::Describe(engine::Fields& fields) {
 }
 
 void SpendResourceSpeedController::StartChangeSpeed() {
-    _time = 0;
+    _currentResourceCountTime = 0;
     _isStart = true;
 }
 
 void SpendResourceSpeedController::Clear() {
-    _time = 0;
+    _currentResourceCountTime = 0;
     _isStart = false;
 }
 
@@ -35,13 +35,13 @@ double SpendResourceSpeedController::GetCurrentResourceCountFromMaxValue(double 
 }
 
 void SpendResourceSpeedController::OnFrame(float deltaTime) {
-    if (_isStart) _time += deltaTime;
+    if (_isStart) _currentResourceCountTime += deltaTime;
 }
 
 float SpendResourceSpeedController::Sample(const engine::Curve& curve) {
     if (!_isStart) StartChangeSpeed();
     const float endTime = curve.EndTime();
-    return curve.Evaluate(endTime > 0 ? _time / endTime : 0);
+    return curve.Evaluate(endTime > 0 ? _currentResourceCountTime / endTime : 0);
 }
 
 }  // namespace game

@@ -35,7 +35,7 @@ private:
 
     float _resourceFactorFromMaxValue = 0.0015f;
     int _resourceCountMultiplier = 1;
-    float _time = 0;
+    float _currentResourceCountTime = 0;  ///< Seconds since entering; the delay curve runs on it too.
     bool _isStart = false;
 };
 

@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 struct State {
-    bool isInit = false;
-    std::vector<engine::Ref<IPostInit>> postInitObjects;
+    bool _isInit = false;
+    std::vector<engine::Ref<IPostInit>> _postInitObjects;
 };
 
 engine::Global<State> state;
@@ -19,13 +19,13 @@ engine::Global<State> state;
 }  // namespace
 
 void PostInitManager::TryInit(engine::Ref<IPostInit> postInit) {
-    if (state->isInit) return postInit->Init();
-    state->postInitObjects.push_back(postInit);
+    if (state->_isInit) return postInit->Init();
+    state->_postInitObjects.push_back(postInit);
 }
 
 void PostInitManager::Init() {
-    state->isInit = true;
-    for (const auto& waiting : std::exchange(state->postInitObjects, {})) {
+    state->_isInit = true;
+    for (const auto& waiting : std::exchange(state->_postInitObjects, {})) {
         if (waiting) waiting->Init();
     }
 }

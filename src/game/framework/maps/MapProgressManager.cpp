@@ -11,9 +11,9 @@ namespace game {
 namespace {
 
 struct State {
-    MapProgressType type = MapProgressType::None;
-    const MapAsset* mapAsset = nullptr;
-    MapProgressState progress;
+    MapProgressType _mapProgressType = MapProgressType::None;
+    const MapAsset* _mapAsset = nullptr;
+    MapProgressState _mapProgressState;
 };
 
 engine::Global<State> state;
@@ -21,16 +21,16 @@ engine::Global<State> state;
 }  // namespace
 
 const MapAsset* MapProgressManager::CurrentMapAsset() {
-    return state->mapAsset;
+    return state->_mapAsset;
 }
 
 MapProgressType MapProgressManager::CurrentMapProgressType() {
-    return state->type;
+    return state->_mapProgressType;
 }
 
 void MapProgressManager::TryFinishMap() {
-    if (state->progress.IsMapFinished) return;
-    const MapAsset* map = state->mapAsset;
+    if (state->_mapProgressState.IsMapFinished) return;
+    const MapAsset* map = state->_mapAsset;
     if (map == nullptr) return engine::Log::Error("The current scene is no map, so it cannot be finished");
 
     const auto holds = [](const auto& condition) { return condition && condition->IsReady(); };
@@ -40,26 +40,26 @@ void MapProgressManager::TryFinishMap() {
 
 void MapProgressManager::Preload(std::string_view sceneName) {
     const MapAssetDB* maps = MapAssetManager::MapAssetDB();
-    state->mapAsset = maps != nullptr ? maps->GetMapAsset(sceneName) : nullptr;
-    state->progress = {};
+    state->_mapAsset = maps != nullptr ? maps->GetMapAsset(sceneName) : nullptr;
+    state->_mapProgressState = {};
     ChangeType(MapProgressType::None);
 }
 
 void MapProgressManager::StartMap() {
     ChangeType(MapProgressType::StartMenu);
-    state->progress.IsMapStarted = true;
+    state->_mapProgressState.IsMapStarted = true;
     ChangeType(MapProgressType::Play);
     OnMapStarted.Raise();
 }
 
 void MapProgressManager::Finish(MapProgressType outcome) {
     ChangeType(outcome);
-    state->progress.IsMapFinished = true;
+    state->_mapProgressState.IsMapFinished = true;
 }
 
 void MapProgressManager::ChangeType(MapProgressType type) {
-    if (type == state->type) return;
-    state->type = type;
+    if (type == state->_mapProgressType) return;
+    state->_mapProgressType = type;
     OnMapProgressTypeChanged.Raise(type);
 }
 

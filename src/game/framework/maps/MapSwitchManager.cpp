@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 struct SwitchState {
-    std::string mapSwitchName;
+    std::string _mapSwitchName;
     MapSwitchState unsaved;  ///< Serves until start-up hands over the saved one.
     MapSwitchState* mapSwitchState = &unsaved;
     engine::Subscription screenCovered;
@@ -32,7 +32,7 @@ void MapSwitchManager::Init(MapSwitchState& mapSwitchState) {
 }
 
 const std::string& MapSwitchManager::MapSwitchName() {
-    return switching->mapSwitchName;
+    return switching->_mapSwitchName;
 }
 
 void MapSwitchManager::LoadStartScene() {
@@ -44,7 +44,7 @@ void MapSwitchManager::LoadStartScene() {
 }
 
 void MapSwitchManager::StartLoadScene(std::string sceneName, bool isUseFade) {
-    switching->mapSwitchName = std::move(sceneName);
+    switching->_mapSwitchName = std::move(sceneName);
     UIFade* fade = isUseFade ? UIFade::Instance() : nullptr;
     if (fade == nullptr) return LoadScene();
 

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-engine::Global<float> currentTimeBetweenSaves;
+engine::Global<float> _currentTimeBetweenSaves;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void AutoSaveController::OnCreate() {
 }
 
 void AutoSaveController::OnFrame(float /*deltaTime*/) {
-    *currentTimeBetweenSaves += engine::Time::UnscaledDeltaTime();
+    *_currentTimeBetweenSaves += engine::Time::UnscaledDeltaTime();
 }
 
 void AutoSaveController::OnFocusChanged(bool hasFocus) {
@@ -38,9 +38,9 @@ void AutoSaveController::OnQuit() {
 }
 
 void AutoSaveController::TrySave() const {
-    if (*currentTimeBetweenSaves < MinTimeBetweenSaves) return;
+    if (*_currentTimeBetweenSaves < MinTimeBetweenSaves) return;
     Save();
-    *currentTimeBetweenSaves = 0;
+    *_currentTimeBetweenSaves = 0;
 }
 
 void AutoSaveController::Save() const {

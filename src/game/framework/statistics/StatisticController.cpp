@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 /// The marks of the time funnel, in seconds of play.
-constexpr std::array TimesForStatistic{0, 1, 30, 60, 120, 240, 480, 960, 1800, 3600, 7200, 14400, 28800};
+constexpr std::array _timesForStatistic{0, 1, 30, 60, 120, 240, 480, 960, 1800, 3600, 7200, 14400, 28800};
 
 /// An item whose gains are added up, and the user properties that report it.
 struct Currency {
@@ -80,15 +80,15 @@ void StatisticController::CountPlayTime() {
 }
 
 void StatisticController::Tick() {
-    if (HasReachedNextMark()) ProxyAnalytics::TimeFunnel(TimesForStatistic[++_lastSendTimeIndex]);
+    if (HasReachedNextMark()) ProxyAnalytics::TimeFunnel(_timesForStatistic[++_lastSendTimeIndex]);
     ConditionManager::UpdateCondition();
     EveryOneSecond.Raise();
 }
 
 bool StatisticController::HasReachedNextMark() const {
     const std::size_t next = _lastSendTimeIndex + 1;
-    return next < TimesForStatistic.size() &&
-           Statistics().TotalTimeInGameInSeconds >= static_cast<float>(TimesForStatistic[next]);
+    return next < _timesForStatistic.size() &&
+           Statistics().TotalTimeInGameInSeconds >= static_cast<float>(_timesForStatistic[next]);
 }
 
 void StatisticController::OnInventoryChanged(const std::string& itemId, double count) {
@@ -150,7 +150,7 @@ void StatisticController::SetInterstitialViewedProperty() {
 }
 
 void StatisticController::SetLastTimeStampsProperty() {
-    AnalyticsController::SetUserProperty(ProxyAnalytics::LastTimeStamps, TimesForStatistic[_lastSendTimeIndex]);
+    AnalyticsController::SetUserProperty(ProxyAnalytics::LastTimeStamps, _timesForStatistic[_lastSendTimeIndex]);
 }
 
 void StatisticController::SetLastMiniQuestProperty() {

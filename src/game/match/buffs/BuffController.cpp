@@ -57,11 +57,16 @@ void BuffController::AddBuff(const BuffAsset& asset) {
 }
 
 void BuffController::TryEndBuffs() {
-    EndWhere([](const Buff& buff) { return buff.IsFinished(); });
+    // Ending one buff may end or add others.
+    const auto snapshot = _buffs;
+    for (const auto& buff : snapshot) TryEndBuff(buff, false);
 }
 
 void BuffController::EndAllPlayerBuffs() {
-    EndWhere([](const Buff& buff) { return IsPlayerBuff(buff.BuffAsset()); });
+    const auto snapshot = _buffs;
+    for (const auto& buff : snapshot) {
+        if (IsPlayerBuff(buff->BuffAsset())) TryEndBuff(buff, true);
+    }
 }
 
 bool BuffController::CanAddBuff(const BuffAsset& asset) const {
@@ -127,15 +132,10 @@ void BuffController::Add(const std::shared_ptr<Buff>& buff) {
     OnBuffAdded.Raise(buff->BuffAsset());
 }
 
-void BuffController::EndWhere(bool (*shouldEnd)(const Buff&)) {
-    // Ending one buff may end or add others.
-    const auto snapshot = _buffs;
-    for (const auto& buff : snapshot) {
-        if (std::ranges::find(_buffs, buff) != _buffs.end() && shouldEnd(*buff)) End(buff);
-    }
-}
+void BuffController::TryEndBuff(const std::shared_ptr<Buff>& buff, bool force) {
+    if (std::ranges::find(_buffs, buff) == _buffs.end()) return;
+    if (!force && !buff->IsFinished()) return;
 
-void BuffController::End(const std::shared_ptr<Buff>& buff) {
     buff->Deactivate();
     std::erase(_buffs, buff);
     if (!_isRestoring) RemoveOldRecords(StoreOf(buff->BuffAsset()));

@@ -53,8 +53,7 @@ private:
     void Restore(BuffsState& store);
     bool RefusesAsActive(const BuffAsset& asset) const;
     void Add(const std::shared_ptr<Buff>& buff);
-    void EndWhere(bool (*shouldEnd)(const Buff&));
-    void End(const std::shared_ptr<Buff>& buff);
+    void TryEndBuff(const std::shared_ptr<Buff>& buff, bool force);
     void RemoveOldRecords(BuffsState& store) const;
 
     std::vector<std::shared_ptr<Buff>> _buffs;

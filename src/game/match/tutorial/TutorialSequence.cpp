@@ -34,7 +34,7 @@ bool TutorialSequence::CanForceComplete() const {
 
 void TutorialSequence::Play() {
     _isPlay = true;
-    StartNextStep();
+    Advance();
 }
 
 void TutorialSequence::OnFrame(float /*deltaTime*/) {
@@ -46,17 +46,21 @@ void TutorialSequence::OnDestroy() {
     for (const auto& step : _steps) step->OnDestroy();
 }
 
-void TutorialSequence::StartNextStep() {
+void TutorialSequence::Advance() {
+    if (!TryStartNextStep()) OnSequenceEnd.Raise();
+}
+
+bool TutorialSequence::TryStartNextStep() {
     _stepEnd.End();
     _currentTutorialStep = nullptr;
-    if (_startedStepCount == _steps.size()) return OnSequenceEnd.Raise();
+    if (StartedStepCount() == _steps.size()) return false;
 
-    const std::size_t index = _startedStepCount++;
-    TutorialStep& step = *_steps[index];
+    TutorialStep& step = *_steps[++_currentIndexStep];
     _currentTutorialStep = &step;
-    _stepEnd = step.OnEnd.Subscribe([this] { StartNextStep(); });
-    ProxyAnalytics::SendTutorialStep(_name, static_cast<int>(index), step.Name());
+    _stepEnd = step.OnEnd.Subscribe([this] { Advance(); });
+    ProxyAnalytics::SendTutorialStep(_name, _currentIndexStep, step.Name());
     step.Start();
+    return true;
 }
 
 }  // namespace game

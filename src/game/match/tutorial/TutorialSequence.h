@@ -24,7 +24,7 @@ public:
     const std::vector<std::shared_ptr<TutorialStep>>& Steps() const { return _steps; }
 
     /// How many steps have been started in this scene.
-    std::size_t StartedStepCount() const { return _startedStepCount; }
+    std::size_t StartedStepCount() const { return static_cast<std::size_t>(_currentIndexStep + 1); }
 
     /// Null unless it is playing.
     const TutorialStep* CurrentStep() const { return _currentTutorialStep; }
@@ -44,7 +44,8 @@ private:
     void OnFrame(float deltaTime) override;
     void OnDestroy() override;
 
-    void StartNextStep();
+    void Advance();
+    bool TryStartNextStep();
 
     std::string _name;
     std::vector<std::shared_ptr<TutorialStep>> _steps;
@@ -52,7 +53,7 @@ private:
     std::shared_ptr<ConditionData> _forceEndConditionData;
 
     bool _isPlay = false;
-    std::size_t _startedStepCount = 0;
+    int _currentIndexStep = -1;
     TutorialStep* _currentTutorialStep = nullptr;
     engine::Subscription _stepEnd;
 };

@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-engine::Global<AdsData> currentAd;
+engine::Global<AdsData> _adsData;
 
 }  // namespace
 
@@ -37,15 +37,15 @@ const std::string& AdsController::BannerAdUnitId() {
 }
 
 AdsData& AdsController::GetAdsData() {
-    return *currentAd;
+    return *_adsData;
 }
 
 void AdsController::SetAdsData(AdsData adsData) {
-    *currentAd = std::move(adsData);
+    *_adsData = std::move(adsData);
 }
 
 AdsData AdsController::TakeAdsData() {
-    return std::exchange(*currentAd, {});
+    return std::exchange(*_adsData, {});
 }
 
 bool AdsController::DisableAds() {

@@ -30,7 +30,7 @@ constexpr std::int64_t ShowingCooldown = 10;
 
 struct InterstitialState {
     bool isDisableTemporarily = false;
-    std::int64_t nextTime = 0;
+    std::int64_t _nextTime = 0;
 };
 
 engine::Global<InterstitialState> interstitials;
@@ -75,12 +75,12 @@ bool AdsInterstitialLogic::IsInterstitialPossible() {
 }
 
 std::int64_t AdsInterstitialLogic::NextTime() {
-    return interstitials->nextTime;
+    return interstitials->_nextTime;
 }
 
 void AdsInterstitialLogic::ResetInterstitialTime(std::int64_t addSeconds) {
     if (addSeconds == DefaultCooldown) addSeconds = AdsController::Settings().InterstitialAdsReloadTime;
-    interstitials->nextTime = ConvertUtil::SaturatingAdd(TimeManager::Timestamp(), addSeconds);
+    interstitials->_nextTime = ConvertUtil::SaturatingAdd(TimeManager::Timestamp(), addSeconds);
     if (addSeconds > 0) engine::Log::Info("Interstitial cooldown sec left:{}", addSeconds);
 }
 
