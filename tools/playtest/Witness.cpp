@@ -56,8 +56,8 @@ const std::vector<std::string> AllKinds{
 
 constexpr std::string_view EventPrefix = "event analytics: ";
 constexpr std::string_view VideoPrefix = "RV_viewed {placement: ";
-constexpr std::string_view NotableEvents[] = {"Object purchased", "Miniquest completed", "Quest completed",
-                                              "Player death", "Tutorial step"};
+constexpr std::string_view NotableEvents[] = {"Object purchased", "Gems_spend",   "Miniquest completed",
+                                              "Quest completed",  "Player death", "Tutorial step"};
 
 constexpr double HazardDelay = 1.5;
 constexpr double CannonDelay = 3;
