@@ -45,7 +45,7 @@ function(copyhold_sources variable directory)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Replaces sources under src/ by one file for each directory that includes them. Unlike CMake's own unity files these
+# Replaces sources under src/ by one file for each directory that includes them. Unlike those that CMake can make, these
 # hold no absolute paths, so checkouts can share their compiled form.
 function(copyhold_batch variable)
     foreach(source ${${variable}})
