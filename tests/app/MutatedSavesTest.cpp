@@ -28,7 +28,11 @@ constexpr int Shards = 8;
 
 /// What the game may say about a save that makes no sense, before it plays on.
 const std::vector<std::string> Complaints{
-    "Need realize Updater to new version", "The saved map ", "The saved state of building ", " is null for Id = ", "no quest has the saved id",
+    "Need realize Updater to new version",
+    "The saved map ",
+    "The saved state of building ",
+    " is null for Id = ",
+    "no quest has the saved id",
     "EnemySpawner: can not found questAsset",  // The quest has ended as the scene began.
 };
 
@@ -41,7 +45,8 @@ std::vector<Json> LateSaves() {
     state.MatchState.LastTime = now;
     state.TutorialState.CompletedTutorialSequenceNames = {"FirstSteps"};
     state.MiningObjectsState.Complete("gone");
-    for (auto& [id, building] : state.BuildingsState.BuildingPlaceStates) building->BuildingPlaceState = {{}, true, true, 0};
+    for (auto& [id, building] : state.BuildingsState.BuildingPlaceStates)
+        building->BuildingPlaceState = {{}, true, true, 0};
     for (const BuffAsset* buff : AssetsManager::BuffAssets()) {
         BuffsState& buffs = buff->IsAlways ? state.GeneralBuffsState : state.MatchState.BuffsState;
         buffs.BuffStates[buff->Id] = std::make_shared<BuffState>(BuffState{{}, now + 100, 10});
@@ -66,7 +71,8 @@ public:
     std::string Mutate(const std::vector<Json>& saves) {
         Json save = Pick(saves);
         for (std::size_t changes = 1 + Below(40); changes > 0; --changes) Distort(PickBelow(save));
-        if (Below(10) == 0) PickBelow(save) = Pick<Json>({nullptr, "text", 0.5, true, Json::array({1}), Json::object()});
+        if (Below(10) == 0)
+            PickBelow(save) = Pick<Json>({nullptr, "text", 0.5, true, Json::array({1}), Json::object()});
 
         std::string text = save.dump();
         if (Below(20) == 0) text.resize(Below(text.size()));
@@ -102,7 +108,8 @@ private:
         } else if (value.is_number()) {
             value = Pick<int>({0, -1, 1, 2, 3, 4, 1000, Int::min(), Int::max()});
         } else if (value.is_string() && !value.get<std::string>().starts_with("game::")) {
-            value = Pick<Json>({nullptr, "", "Gone", "Kill1", "Boss2", "<#FF0000FF>{}</color>", std::string(2000, 'W')});
+            value =
+                Pick<Json>({nullptr, "", "Gone", "Kill1", "Boss2", "<#FF0000FF>{}</color>", std::string(2000, 'W')});
         } else if (value.is_object() && !value.empty()) {
             Rearrange(value);
         }
@@ -110,7 +117,9 @@ private:
 
     /// Loses a member, gives it an id that does not exist, or swaps it with another.
     void Rearrange(Json& object) {
-        const auto pickKey = [&] { return std::next(object.begin(), static_cast<std::ptrdiff_t>(Below(object.size()))).key(); };
+        const auto pickKey = [&] {
+            return std::next(object.begin(), static_cast<std::ptrdiff_t>(Below(object.size()))).key();
+        };
         const std::string key = pickKey();
         const Json member = object[key];
         if (Below(3) == 0 && member.is_object()) {

@@ -12,7 +12,8 @@
 namespace support {
 
 std::string LoopbackServer::Reply(int status, const std::string& body) {
-    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(), body);
+    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(),
+                       body);
 }
 
 LoopbackServer::LoopbackServer(std::string reply) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {

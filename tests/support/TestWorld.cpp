@@ -7,7 +7,8 @@ namespace {
 
 engine::Application::Options OptionsFor(const std::string& objects, Content content, std::string directory) {
     content["Scenes/Test"] = "objects: " + objects;
-    return {.contentDirectory = std::move(directory), .extraContent = std::move(content), .wallClock = Stage::StartTime};
+    return {
+        .contentDirectory = std::move(directory), .extraContent = std::move(content), .wallClock = Stage::StartTime};
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct Emitter {
     Vec2 life{0.5f};
 
     Vec3 at{0};
-    Vec2 radius{0};  ///< Of the birthplace from `at`: on the ground, or in the plane of a canvas.
+    Vec2 radius{0};       ///< Of the birthplace from `at`: on the ground, or in the plane of a canvas.
     Vec2 spread{0, 180};  ///< The angle between the flight and straight up, away from the middle.
     Vec2 speed{0};
     float drag = 0;

@@ -60,8 +60,18 @@ Corners Star() {
 
 Corners Plus() {
     constexpr float a = 0.17f, b = 0.5f;
-    return Filled({{0, 0}, 1, 0.5f}, {Outline({{-a, b}, {a, b}, {a, a}, {b, a}, {b, -a}, {a, -a}, {a, -b}, {-a, -b},
-                                               {-a, -a}, {-b, -a}, {-b, a}, {-a, a}})});
+    return Filled({{0, 0}, 1, 0.5f}, {Outline({{-a, b},
+                                               {a, b},
+                                               {a, a},
+                                               {b, a},
+                                               {b, -a},
+                                               {a, -a},
+                                               {a, -b},
+                                               {-a, -b},
+                                               {-a, -a},
+                                               {-b, -a},
+                                               {-b, a},
+                                               {-a, a}})});
 }
 
 Corners Arrow() {
@@ -71,8 +81,12 @@ Corners Arrow() {
 
 /// Light that rises from its foot and thins out.
 Corners Beam() {
-    return Filled({{0, 0.08f}, 1, 0.6f}, {{{{0, 1}, 0}, {{0.4f, 0.9f}, 0}, {{0.5f, 0.05f}, 0.1f}, {{0, 0}, 0.8f},
-                                          {{-0.5f, 0.05f}, 0.1f}, {{-0.4f, 0.9f}, 0}}});
+    return Filled({{0, 0.08f}, 1, 0.6f}, {{{{0, 1}, 0},
+                                           {{0.4f, 0.9f}, 0},
+                                           {{0.5f, 0.05f}, 0.1f},
+                                           {{0, 0}, 0.8f},
+                                           {{-0.5f, 0.05f}, 0.1f},
+                                           {{-0.4f, 0.9f}, 0}}});
 }
 
 }  // namespace
@@ -83,8 +97,12 @@ std::span<const ShapeCorner> TrianglesOf(ParticleShape shape) {
         Puff(),
         Filled({{0, 0.2f}, 1, 0.7f}, {Outline({{0, 0.5f}, {0.5f, 0.2f}, {0, -0.5f}, {-0.5f, 0.2f}})}),
         Star(),
-        Corners{{{-0.5f, -0.5f}, 1, -0.1f}, {{-0.5f, 0.5f}}, {{0.5f, -0.5f}},
-                {{-0.5f, 0.5f}}, {{0.5f, 0.5f}, 1, 0.25f}, {{0.5f, -0.5f}}},
+        Corners{{{-0.5f, -0.5f}, 1, -0.1f},
+                {{-0.5f, 0.5f}},
+                {{0.5f, -0.5f}},
+                {{-0.5f, 0.5f}},
+                {{0.5f, 0.5f}, 1, 0.25f},
+                {{0.5f, -0.5f}}},
         Fan(nullptr, {Circle(28, 0.36f, 0), Circle(28, 0.47f, 1, 0.2f), Circle(28, 0.5f, 0.8f)}),
         Filled({}, {Circle(20, 0.5f, 1)}),
         Plus(),

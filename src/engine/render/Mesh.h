@@ -17,10 +17,10 @@ namespace engine {
 struct Material {
     Color color{};
     std::optional<Color> bottomColor{};  ///< What `color` shades into towards the lowest point.
-    float glow = 0;         ///< 0 is lit by sun and sky, 1 keeps its own colour.
-    float gloss = 0;        ///< The strength of the sun's highlight.
-    bool isTeam = false;    ///< Its colour is multiplied by the renderer's tint.
-    bool isGround = false;  ///< Shadows fall on it, and it throws none.
+    float glow = 0;                      ///< 0 is lit by sun and sky, 1 keeps its own colour.
+    float gloss = 0;                     ///< The strength of the sun's highlight.
+    bool isTeam = false;                 ///< Its colour is multiplied by the renderer's tint.
+    bool isGround = false;               ///< Shadows fall on it, and it throws none.
     bool hasShadow = true;
 };
 

@@ -11,7 +11,23 @@ namespace engine {
 
 class Model;
 
-enum class Shape { None, Box, Sphere, Dome, Capsule, Cylinder, Cone, Wedge, Torus, Tube, Ring, Disc, Rock, Crystal, Prism };
+enum class Shape {
+    None,
+    Box,
+    Sphere,
+    Dome,
+    Capsule,
+    Cylinder,
+    Cone,
+    Wedge,
+    Torus,
+    Tube,
+    Ring,
+    Disc,
+    Rock,
+    Crystal,
+    Prism
+};
 
 enum class Mirror { None = 0, X = 1, Y = 2, Z = 4 };
 

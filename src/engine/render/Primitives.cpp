@@ -139,7 +139,8 @@ Hull Box(const ModelPart& part) {
 Hull Wedge(const ModelPart& part) {
     const float x = part.size.x / 2, y = part.size.y / 2, z = part.size.z / 2;
     Hull hull;
-    hull.AddSolid({{{x, -y, z}, {x, -y, -z}, {-x, -y, -z}, {-x, -y, z}}, {{x, y, z}, {x, y, z}, {-x, y, z}, {-x, y, z}}});
+    hull.AddSolid(
+        {{{x, -y, z}, {x, -y, -z}, {-x, -y, -z}, {-x, -y, z}}, {{x, y, z}, {x, y, z}, {-x, y, z}, {-x, y, z}}});
     return hull;
 }
 

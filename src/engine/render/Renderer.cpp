@@ -40,7 +40,8 @@ void Renderer::Draw(Edges edges) {
     const bool isSmooth = edges == Edges::Smooth && camera != nullptr;
     std::optional<SmoothTarget>& target = _stages->smoothTarget;
     if (isSmooth) {
-        if (!target || !target->HasSize(Screen::Width(), Screen::Height())) target.emplace(Screen::Width(), Screen::Height());
+        if (!target || !target->HasSize(Screen::Width(), Screen::Height()))
+            target.emplace(Screen::Width(), Screen::Height());
         target->Bind();
     }
 

@@ -8,7 +8,8 @@ class Object;
 
 void LogFailure(const Object& where, const std::exception& failure);
 
-/// Runs game code on behalf of an object. An exception is logged as an error with the object's path and goes no further.
+/// Runs game code on behalf of an object. An exception is logged as an error with the object's path and goes no
+/// further.
 template <class Call>
 void Guarded(const Object& where, Call&& call) {
     try {

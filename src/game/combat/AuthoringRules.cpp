@@ -89,8 +89,10 @@ void AbilityUnit::CheckTriggers(const Armor& armor, engine::Mistakes& mistakes) 
         const AnimationUses triggers = ability->Triggers();
         CheckParameters(ControllerOf(armor), triggers, ability->Source(), mistakes);
         for (const AnimationUse& trigger : triggers) {
-            if (std::ranges::count(armor.TriggerAnimationDatas(), trigger.name, &TriggerAnimationData::TriggerName)) continue;
-            mistakes.Add(ability->Source(), "the armour {} lists no trigger \"{}\"", armor.Owner().Name(), trigger.name);
+            if (std::ranges::count(armor.TriggerAnimationDatas(), trigger.name, &TriggerAnimationData::TriggerName))
+                continue;
+            mistakes.Add(ability->Source(), "the armour {} lists no trigger \"{}\"", armor.Owner().Name(),
+                         trigger.name);
         }
     }
 }

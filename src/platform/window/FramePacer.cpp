@@ -9,7 +9,8 @@
 namespace platform {
 
 float FramePacer::WaitForNextFrame() {
-    const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(engine::Time::TargetFrameRate(), 1);
+    const Clock::duration period =
+        Clock::duration(std::chrono::seconds(1)) / std::max(engine::Time::TargetFrameRate(), 1);
 
     // Counting from the last due time keeps the rate exact, but time that was lost is not made up.
     _due = std::max(_due + period, Clock::now());

@@ -52,7 +52,8 @@ void InputEvents::Forward(const SDL_Event& event, Vec2 windowSize) {
             if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(mouseAt(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) input.PointerMove(mouseAt(event.motion.x, event.motion.y));
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+                input.PointerMove(mouseAt(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEWHEEL:
             input.Wheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);

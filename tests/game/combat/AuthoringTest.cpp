@@ -38,20 +38,24 @@ TEST(AuthoringRules, NamedAnimationsMustExistAndSwingsMustRaiseTheirEvents) {
     TestGame game(Battlefield(
         {.content = {
              {"Armors/Odd", "{template: Armors/Drone, Armor: {_triggerAnimationDatas: [{TriggerName: Loop}]}}"},
-             {"Weapons/Odd", "{Weapon: {_useAnotherAttackAnimationTrigger: true, _newAttackAnimationTrigger: IsThrow}}"},
-             {"Templates/Dancer", "{template: Templates/Units/Soldier, Clone: {_states: ["
-                                  "{kind: MoveToTargetAIState, _startStateAnimName: Dance}, "
-                                  "{kind: AttackAIState, _startStateAnimName: Run}]}}"},
-             {"Templates/Moth", "{template: Templates/Units/Drone, Drone: {_abilityDatas: ["
-                                "{kind: DieAbilityData, TriggerName: Die}]}}"},
+             {"Weapons/Odd",
+              "{Weapon: {_useAnotherAttackAnimationTrigger: true, _newAttackAnimationTrigger: IsThrow}}"},
+             {"Templates/Dancer",
+              "{template: Templates/Units/Soldier, Clone: {_states: ["
+              "{kind: MoveToTargetAIState, _startStateAnimName: Dance}, "
+              "{kind: AttackAIState, _startStateAnimName: Run}]}}"},
+             {"Templates/Moth",
+              "{template: Templates/Units/Drone, Drone: {_abilityDatas: ["
+              "{kind: DieAbilityData, TriggerName: Die}]}}"},
              {"Moth", "{kind: DroneBuffAsset, Id: Moth, Prefab: Templates/Moth, Armor: Armors/Odd}"},
          }}));
 
     EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Armor>("Armors/Odd")),
                 ElementsAre(HasSubstr("Animations/Drone has no trigger or bool \"Loop\"")));
     EXPECT_THAT(MistakesOf(game.Hero()), ElementsAre(HasSubstr("Animations/Hero has no trigger or bool \"IsThrow\"")));
-    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Clone>("Templates/Dancer")),
-                ElementsAre(HasSubstr("has no state \"Dance\""), HasSubstr("must raise AttackAnim and then EndAttackAnim")));
+    EXPECT_THAT(
+        MistakesOf(*Resources::LoadTemplate<Clone>("Templates/Dancer")),
+        ElementsAre(HasSubstr("has no state \"Dance\""), HasSubstr("must raise AttackAnim and then EndAttackAnim")));
     EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Drone>("Templates/Moth")),
                 ElementsAre(HasSubstr("lists no trigger \"Die\"")));
     EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(5));

@@ -35,9 +35,9 @@ inline constexpr double KillReward = 7;
 inline constexpr float StickDamage = 10;
 inline constexpr float ShovelDamage = 4;
 
-/// The test bed with plain equipment (100 hit points, a stick and a shovel), no multipliers for the hero, and a route for
-/// every side but Enemy3 between (-6, 0, 30) and (6, 0, 30). "Templates/Rock" is a node of 20 hit points. With `hasRock`
-/// the arena has one at (0, 0, 40).
+/// The test bed with plain equipment (100 hit points, a stick and a shovel), no multipliers for the hero, and a route
+/// for every side but Enemy3 between (-6, 0, 30) and (6, 0, 30). "Templates/Rock" is a node of 20 hit points. With
+/// `hasRock` the arena has one at (0, 0, 40).
 GameSetup Battlefield(GameSetup setup = {}, bool hasRock = false);
 
 game::Clone& Enlist(const Recruit& recruit);

@@ -24,9 +24,8 @@ Cannon:
 )";
 
 GameSetup WithCannon() {
-    return Battlefield(
-        {.overrides = Cannon,
-         .content = {{"Effects/Mark", "{template: Effects/Hit, CustomEffect: {IsEndless: true}}"}}});
+    return Battlefield({.overrides = Cannon,
+                        .content = {{"Effects/Mark", "{template: Effects/Hit, CustomEffect: {IsEndless: true}}"}}});
 }
 
 TEST(Kills, OnlyThePlayersSideIsPaidAndOnlyTheHerosAreReported) {

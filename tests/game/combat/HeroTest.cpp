@@ -9,8 +9,8 @@
 #include "game/combat/equipment/ScaledWeapon.h"
 #include "game/combat/equipment/UpgradeController.h"
 #include "game/combat/hero/PlayerChecker.h"
-#include "game/framework/statistics/StatisticController.h"
 #include "game/framework/core/Facade.h"
+#include "game/framework/statistics/StatisticController.h"
 #include "game/match/buffs/BuffAsset.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/modes/GameModeManager.h"
@@ -27,7 +27,8 @@ using testing::SizeIs;
 
 const Content RobotSuit{
     {"Armors/Suit", "{template: Armors/Robot, RobotArmor: {_hpMultiplier: 3}}"},
-    {"Weapons/Fist", "{template: Weapons/RobotFist, RobotWeapon: {_damageMultiplier: 2, _attackRadius: 4, _attackAngle: 45}}"},
+    {"Weapons/Fist",
+     "{template: Weapons/RobotFist, RobotWeapon: {_damageMultiplier: 2, _attackRadius: 4, _attackAngle: 45}}"},
     {"BuffAssets/Suit", "{kind: RobotBuffAsset, Id: Suit, Armor: Armors/Suit, Weapons: [Weapons/Fist]}"},
 };
 
@@ -88,7 +89,8 @@ TEST(HeroMovement, StopsOutsideThePlayModeAndReturnsAfterAFall) {
 
 TEST(PlayerChecker, NoticesTheHeroAloneAndLosesHimWhenHeDies) {
     TestGame game(Battlefield(
-        {.objects = "[{name: Zone, position: [0, 0, 10], PlayerChecker: {}, SphereCollider: {radius: 2, trigger: true}}]"}));
+        {.objects =
+             "[{name: Zone, position: [0, 0, 10], PlayerChecker: {}, SphereCollider: {radius: 2, trigger: true}}]"}));
     auto& zone = game.Get<PlayerChecker>("Test/Zone");
     std::string story;
     const auto onEnter = zone.OnPlayerEnter.Subscribe([&] { story += "in "; });
@@ -132,10 +134,10 @@ TEST(HeroAttack, ABlowMissesWhoeverHasLeft) {
 }
 
 TEST(HeroAttack, SwitchingToTheMiningWeaponStartsTheSwingTwiceAndMines) {
-    TestGame game(Battlefield(
-        {.content = {{"Weapons/Shovel", "{template: Templates/Figures/Tool, Weapon: {_damage: 4, "
-                                        "_startAttackEffectDatas: [{Effect: Effects/Muzzle, SpawnPoint: .}]}}"}}},
-        true));
+    TestGame game(Battlefield({.content = {{"Weapons/Shovel",
+                                            "{template: Templates/Figures/Tool, Weapon: {_damage: 4, "
+                                            "_startAttackEffectDatas: [{Effect: Effects/Muzzle, SpawnPoint: .}]}}"}}},
+                              true));
     game.Step();
     SendHeroToArena(game, {0, 0, 38});
     game.Step(2);
@@ -193,7 +195,8 @@ TEST(HeroDeath, HeRespawnsAtHomeWithOneHitPoint) {
 }
 
 TEST(Equipment, ANewTierHealsTheHeroAndCarriesHisMultipliers) {
-    TestGame game(Battlefield({.patches = {{"GeneralSettings", "PlayerHpMultiplier: 1.5\nPlayerDamageMultiplier: 2\n"}}}));
+    TestGame game(
+        Battlefield({.patches = {{"GeneralSettings", "PlayerHpMultiplier: 1.5\nPlayerDamageMultiplier: 2\n"}}}));
     Player& hero = game.Hero();
     EXPECT_EQ(Hp(hero), 150);
     EXPECT_EQ(hero.Data()->Damage(), 2 * StickDamage);
@@ -274,7 +277,8 @@ CameraRig:
 
 TEST(Camera, ShakesNeverAddUpAndEndAtRest) {
     TestGame game(Battlefield(
-        {.overrides = "CameraRig/Camera: {CameraShaker: {_shakeAmount: 2, _shakePeriodTime: 0.4, _dropOffTime: 1.6}}"}));
+        {.overrides =
+             "CameraRig/Camera: {CameraShaker: {_shakeAmount: 2, _shakePeriodTime: 0.4, _dropOffTime: 1.6}}"}));
     auto& shaker = game.Get<CameraShaker>();
     const Vec3 rest = shaker.GetTransform().Forward();
     const auto tilt = [&] { return engine::AngleBetween(shaker.GetTransform().Forward(), rest); };

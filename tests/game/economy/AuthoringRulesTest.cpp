@@ -1,5 +1,6 @@
 #include <utility>
 #include <vector>
+
 #include "engine/content/Library.h"
 #include "game/economy/Fixtures.h"
 
@@ -23,7 +24,8 @@ TEST(EconomyContent, BrokenRulesAreReported) {
         {"{children: [" + purse + ", " + purse + "]}", "has the same SaveId"},
         {"{template: Templates/PickUps/Coin, AbstractPickUpItem: {_data: {IsNeedSave: true}}}", "needs a SaveId"},
         {piles + pile + ", " + pile + "]}}", "more than one income pile for 'Gem'"},
-        {piles + pile + "]}, children: [{template: Templates/Buildings/Works, EmptyBuilding: {_asset: Buildings/Mint}}]}",
+        {piles + pile +
+             "]}, children: [{template: Templates/Buildings/Works, EmptyBuilding: {_asset: Buildings/Mint}}]}",
          "yields 'Coin', which has no pile"},
     };
     support::GameSetup setup{.isShipped = true, .staysInLoading = true};

@@ -1,13 +1,14 @@
 #include <utility>
 #include <vector>
+
 #include "engine/canvas/Image.h"
+#include "game/economy/Fixtures.h"
 #include "game/economy/items/FlightItem.h"
 #include "game/economy/items/StackHolder.h"
 #include "game/economy/items/UIFlightItemsLogic.h"
 #include "game/economy/items/WorldFlightItemsLogic.h"
 #include "game/framework/bootstrap/FlightItemsController.h"
 #include "game/ui/hud/InventoryHud.h"
-#include "game/economy/Fixtures.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ namespace {
 TEST(Inventory, ChangesByWholeAmountsAndAnnouncesWhatItApplied) {
     const TestGame game;
     std::vector<double> deltas;
-    const auto listening =
-        InventoryManager::OnInventoryChanged.Subscribe([&](const std::string&, double delta) { deltas.push_back(delta); });
+    const auto listening = InventoryManager::OnInventoryChanged.Subscribe(
+        [&](const std::string&, double delta) { deltas.push_back(delta); });
 
     EXPECT_EQ(Held("Shell"), 0);
     EXPECT_EQ(Held("Shell"), 0);

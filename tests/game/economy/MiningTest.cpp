@@ -1,6 +1,7 @@
 #include <vector>
-#include "game/economy/mining/MiningController.h"
+
 #include "game/economy/Fixtures.h"
+#include "game/economy/mining/MiningController.h"
 
 namespace game {
 

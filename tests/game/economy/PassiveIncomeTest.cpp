@@ -1,5 +1,5 @@
-#include "game/economy/income/PassiveIncomeController.h"
 #include "game/economy/Fixtures.h"
+#include "game/economy/income/PassiveIncomeController.h"
 
 namespace game {
 

@@ -1,11 +1,12 @@
 #include <memory>
+
+#include "game/economy/Fixtures.h"
 #include "game/economy/rewards/RemoveAdsRewardData.h"
 #include "game/economy/rewards/RewardExtensions.h"
 #include "game/economy/rewards/RewardManager.h"
 #include "game/match/buffs/BuffAsset.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/quests/QuestAsset.h"
-#include "game/economy/Fixtures.h"
 
 namespace game {
 
@@ -76,9 +77,9 @@ TEST(Rewards, AnUpgradeFollowsItsConditionsInEverySceneAndIgnoresTheMultiplier) 
 }
 
 TEST(Rewards, OnlyItemsHaveATextAndAValue) {
-    const TestGame game(WithRewards(
-        {"{kind: GiveItemsRewardData, _giveItems: [" + Items("Gem", 2) + ", " + Items("Coin", 1.5) + "]}",
-         "RemoveAdsRewardData"}));
+    const TestGame game(
+        WithRewards({"{kind: GiveItemsRewardData, _giveItems: [" + Items("Gem", 2) + ", " + Items("Coin", 1.5) + "]}",
+                     "RemoveAdsRewardData"}));
     const auto& items = MiniQuests()[0].RewardData;
     const auto& other = MiniQuests()[1].RewardData;
 

@@ -90,7 +90,8 @@ TEST_F(Waiting, OnlyThoseWhoAskedToOutliveTheSceneDo) {
 TEST_F(Waiting, ASubscriberMayBeDestroyedInEitherCallback) {
     auto completing = std::make_unique<ConditionSubscriber>();
     auto updating = std::make_unique<ConditionSubscriber>();
-    completing->Init(first, nullptr, [&] { completing.reset(); }, nullptr, true);
+    completing->Init(
+        first, nullptr, [&] { completing.reset(); }, nullptr, true);
     const auto leave = [&] {
         if (first->isOn) updating.reset();
     };
@@ -130,9 +131,11 @@ support::Content BaseLevels() {
 }
 
 TEST(BaseLevel, IsKnownBeforeTheBootstrapAndAnnouncesItsRise) {
-    TestGame game({.content = BaseLevels(), .save = R"({"StatisticState":{"GunShootCount":1}})", .staysInLoading = true});
+    TestGame game(
+        {.content = BaseLevels(), .save = R"({"StatisticState":{"GunShootCount":1}})", .staysInLoading = true});
     std::vector<int> seen;
-    const auto watch = ConditionManager::OnConditionUpdated.Subscribe([&] { seen.push_back(BaseLevelController::Instance().GetLevel()); });
+    const auto watch = ConditionManager::OnConditionUpdated.Subscribe(
+        [&] { seen.push_back(BaseLevelController::Instance().GetLevel()); });
     EXPECT_EQ(BaseLevelController::Instance().GetLevel(), 2);
 
     seen.clear();
@@ -155,25 +158,39 @@ const std::vector<KindCase> KindCases{
     {"DummyConditionData", TypeCondition::Dummy, "dummy condition", true, true},
     {"TestLockBuildingPlaceConditionData", TypeCondition::TestLockBuildingPlace, "LOCK building place", true, true},
     {"TestShowBuildingPlaceConditionData", TypeCondition::TestShowBuildingPlace, "SHOW building place", true, true},
-    {"{kind: BuildingWasBuiltConditionData, _asset: Pod}", TypeCondition::BuildingWasBuilt, "Build The pod", false, true},
+    {"{kind: BuildingWasBuiltConditionData, _asset: Pod}", TypeCondition::BuildingWasBuilt, "Build The pod", false,
+     true},
     {"{kind: UnlockCapsuleConditionData, _asset: Pod}", TypeCondition::UnlockCapsule, "Unlock The pod", false, true},
-    {"{kind: ReachedCoinCountConditionData, _count: 9000}", TypeCondition::ReachedCoinCount, "Reach 9000 coins", false, true},
-    {"{kind: ReachedGemCountConditionData, _count: 70.5}", TypeCondition::ReachedGemCount, "Reach 70.5 gems", false, true},
+    {"{kind: ReachedCoinCountConditionData, _count: 9000}", TypeCondition::ReachedCoinCount, "Reach 9000 coins", false,
+     true},
+    {"{kind: ReachedGemCountConditionData, _count: 70.5}", TypeCondition::ReachedGemCount, "Reach 70.5 gems", false,
+     true},
     {Shots, TypeCondition::ReachedGunShootCount, "Reach 2 gun shoots", false, true},
-    {"{kind: ReachedSpawnCloneByTriggerCountConditionData, _count: 4}", TypeCondition::ReachedSpawnCloneByTriggerCount, "Reach 4 spawn clone by trigger", false, false},
-    {"{kind: ReachedBuyBuffCountConditionData, _buffAsset: Kit}", TypeCondition::ReachedBuyBuffCount, "Reach 0 buff Kit", false, true},
+    {"{kind: ReachedSpawnCloneByTriggerCountConditionData, _count: 4}", TypeCondition::ReachedSpawnCloneByTriggerCount,
+     "Reach 4 spawn clone by trigger", false, false},
+    {"{kind: ReachedBuyBuffCountConditionData, _buffAsset: Kit}", TypeCondition::ReachedBuyBuffCount,
+     "Reach 0 buff Kit", false, true},
     {"{kind: QuestTypeConditionData, _questType: Kill}", TypeCondition::QuestType, "Unlock Kill", true, true},
     {"{kind: QuestTypeConditionData, _questType: Boss}", TypeCondition::QuestType, "Unlock Boss", false, false},
-    {"{kind: TutorialSequenceCompletedConditionData, _tutorialSequenceName: Intro}", TypeCondition::TutorialSequenceCompleted, "Complete Intro", false, true},
-    {"{kind: QuestCompletedConditionData, _questAsset: Other}", TypeCondition::QuestCompleted, "Complete Other", false, true},
-    {"{kind: MiniQuestCompletedConditionData, _questAsset: Other}", TypeCondition::MiniQuestCompleted, "Complete 1 Mini Quest in Other", false, true},
-    {"{kind: MiniQuestCompletedConditionData, _questAsset: QuestAssets/Test}", TypeCondition::MiniQuestCompleted, "Complete 1 Mini Quest in Test", false, true},
-    {"{kind: MiniQuestCompletedConditionData, _questAsset: QuestAssets/Test, MiniQuestCompleteCount: 2}", TypeCondition::MiniQuestCompleted, "Complete 2 Mini Quest in Test", false, false},
-    {"{kind: FailedConditionData, _conditionData: " + Shots + "}", TypeCondition::Failed, "Failed Reach 2 gun shoots", true, false},
+    {"{kind: TutorialSequenceCompletedConditionData, _tutorialSequenceName: Intro}",
+     TypeCondition::TutorialSequenceCompleted, "Complete Intro", false, true},
+    {"{kind: QuestCompletedConditionData, _questAsset: Other}", TypeCondition::QuestCompleted, "Complete Other", false,
+     true},
+    {"{kind: MiniQuestCompletedConditionData, _questAsset: Other}", TypeCondition::MiniQuestCompleted,
+     "Complete 1 Mini Quest in Other", false, true},
+    {"{kind: MiniQuestCompletedConditionData, _questAsset: QuestAssets/Test}", TypeCondition::MiniQuestCompleted,
+     "Complete 1 Mini Quest in Test", false, true},
+    {"{kind: MiniQuestCompletedConditionData, _questAsset: QuestAssets/Test, MiniQuestCompleteCount: 2}",
+     TypeCondition::MiniQuestCompleted, "Complete 2 Mini Quest in Test", false, false},
+    {"{kind: FailedConditionData, _conditionData: " + Shots + "}", TypeCondition::Failed, "Failed Reach 2 gun shoots",
+     true, false},
     {"OrConditionData", TypeCondition::Or, "OR OrConditionData", false, false},
-    {"{kind: OrConditionData, _conditions: [OrConditionData, " + Shots + "]}", TypeCondition::Or, "OR OrConditionData", false, true},
-    {"{kind: AndConditionData, _conditions: [AndConditionData, " + Shots + "]}", TypeCondition::And, "AND OrConditionData", false, true},
-    {"{kind: TotalTimeInGameConditionData, _time: 60.1}", TypeCondition::TotalTimeInGame, "TotalTimeInGameInSeconds 60.1", false, true},
+    {"{kind: OrConditionData, _conditions: [OrConditionData, " + Shots + "]}", TypeCondition::Or, "OR OrConditionData",
+     false, true},
+    {"{kind: AndConditionData, _conditions: [AndConditionData, " + Shots + "]}", TypeCondition::And,
+     "AND OrConditionData", false, true},
+    {"{kind: TotalTimeInGameConditionData, _time: 60.1}", TypeCondition::TotalTimeInGame,
+     "TotalTimeInGameInSeconds 60.1", false, true},
     {"{kind: AdsConditionData, _hasBanner: true, _hasInterstitial: true}", TypeCondition::Ads, "Ads", true, false},
     {"{kind: AdsConditionData, _hasInterstitial: true}", TypeCondition::Ads, "Ads", false, true},
     {"{kind: BaseLevelConditionData, Level: 3}", TypeCondition::BaseLevel, "Unlock at level 3", false, true},
@@ -206,7 +223,8 @@ TEST(ConditionKinds, ReadTheProgressAndDescribeThemselves) {
     TestGame game({.content = content});
     const ConditionList& conditions = engine::Resources::Load<MapAsset>("All")->WinConditions;
     ASSERT_EQ(conditions.size(), KindCases.size());
-    const auto& tutorial = **std::ranges::find(conditions, TypeCondition::TutorialSequenceCompleted, &ConditionData::TypeCondition);
+    const auto& tutorial =
+        **std::ranges::find(conditions, TypeCondition::TutorialSequenceCompleted, &ConditionData::TypeCondition);
 
     for (std::size_t index = 0; index < conditions.size(); ++index) {
         SCOPED_TRACE(KindCases[index].yaml);
@@ -218,7 +236,8 @@ TEST(ConditionKinds, ReadTheProgressAndDescribeThemselves) {
 
     MakeProgress(Facade::State());
     for (std::size_t index = 0; index < conditions.size(); ++index) {
-        EXPECT_EQ(conditions[index]->GetCurrentProgress(), KindCases[index].holdsAfterProgress) << KindCases[index].yaml;
+        EXPECT_EQ(conditions[index]->GetCurrentProgress(), KindCases[index].holdsAfterProgress)
+            << KindCases[index].yaml;
     }
     EXPECT_EQ(tutorial.GetCurrentProgressText(), "You Complete Intro");
 }

@@ -33,7 +33,9 @@ struct Mourner final : engine::Component {
 };
 
 struct Panel final : engine::Component, game::IObjectPoolItem<Panel> {
-    void Inject(engine::Ref<game::IReturnToObjectPool<Panel>> returnToObjectPool) override { pool = returnToObjectPool; }
+    void Inject(engine::Ref<game::IReturnToObjectPool<Panel>> returnToObjectPool) override {
+        pool = returnToObjectPool;
+    }
     void Return() override { pool->Return(*this); }
 
     engine::Ref<game::IReturnToObjectPool<Panel>> pool;
@@ -138,7 +140,8 @@ TEST(Effects, PlayWhereTheyAreAskedForAndRemoveThemselvesUnlessEndless) {
                      {"Broken", "CustomEffect: {IsEndless: true}"}},
                     app::MakeRegistry());
     const auto spawn = [&](const char* path, engine::Ref<engine::Transform> parent = nullptr) {
-        const CustomEffectData data{engine::Resources::LoadTemplate<CustomEffect>(path), world.At("Point").GetTransform(), parent};
+        const CustomEffectData data{engine::Resources::LoadTemplate<CustomEffect>(path),
+                                    world.At("Point").GetTransform(), parent};
         return engine::Ref<CustomEffect>(EffectController::Instance().Spawn(data));
     };
     const auto brief = spawn("Short");
@@ -156,12 +159,14 @@ TEST(Effects, PlayWhereTheyAreAskedForAndRemoveThemselvesUnlessEndless) {
 }
 
 TEST(Guids, MustBeGivenAndUnique) {
-    TestWorld world("[{name: A, Guid: {_id: x}}, {name: B, Guid: {_id: y}}, {name: C, Guid: {_id: x}}, {name: D, Guid: {}}]",
-                    {}, app::MakeRegistry());
+    TestWorld world(
+        "[{name: A, Guid: {_id: x}}, {name: B, Guid: {_id: y}}, {name: C, Guid: {_id: x}}, {name: D, Guid: {}}]", {},
+        app::MakeRegistry());
     engine::Library::Current().CheckAll();
-    EXPECT_THAT(world.log.TakeErrors(),
-                ElementsAre(HasSubstr("C has the same _id as A"),
-                            testing::ContainsRegex("D needs an _id, such as [0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$")));
+    EXPECT_THAT(
+        world.log.TakeErrors(),
+        ElementsAre(HasSubstr("C has the same _id as A"),
+                    testing::ContainsRegex("D needs an _id, such as [0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$")));
 }
 
 TEST(Assets, AreFoundByIdOrReported) {
@@ -169,13 +174,15 @@ TEST(Assets, AreFoundByIdOrReported) {
     EXPECT_EQ(AssetsManager::TryGetItemAsset("Coin"), Facade::Settings().CoinAsset);
     EXPECT_EQ(AssetsManager::TryGetItemAsset("coin"), nullptr);
     EXPECT_EQ(AssetsManager::TryGetBuffAsset("Coin"), nullptr);
-    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("itemAsset is null for Id = coin", "BuffAsset is null for Id = Coin"));
+    EXPECT_THAT(game.log.TakeErrors(),
+                ElementsAre("itemAsset is null for Id = coin", "BuffAsset is null for Id = Coin"));
 }
 
 TEST(Settings, AnswerBySideAndReportASideTheyLack) {
-    TestGame game({.patches = {{"GeneralSettings", "ScoreboardMoneyFactors: [{Side: Enemy1, Factor: 0.75}]\n"
-                                                   "NameColorDatas: [{Side: Enemy1, Color: '#FF0000'}]\n"
-                                                   "MaxPlayerCloneCount: 7\nMaxMiningCloneCount: 2"}},
+    TestGame game({.patches = {{"GeneralSettings",
+                                "ScoreboardMoneyFactors: [{Side: Enemy1, Factor: 0.75}]\n"
+                                "NameColorDatas: [{Side: Enemy1, Color: '#FF0000'}]\n"
+                                "MaxPlayerCloneCount: 7\nMaxMiningCloneCount: 2"}},
                    .staysInLoading = true});
     const GeneralSettings& settings = Facade::Settings();
     Facade::State().StatisticState.CoinsCount = 1001;
@@ -212,7 +219,8 @@ TEST(Clock, AMatchRunsUntilItIsFinishedOrHasExpired) {
 TEST(Clock, TheFirstLookFixesTheInstallDateAndOnlyTheNextDayIsAReturn) {
     TestGame game({.staysInLoading = true});
     const std::int64_t install = TimeManager::InstallDate();
-    for (const auto& [later, isReturn] : {std::pair(86'399, false), {86'400, true}, {172'799, true}, {172'800, false}}) {
+    for (const auto& [later, isReturn] :
+         {std::pair(86'399, false), {86'400, true}, {172'799, true}, {172'800, false}}) {
         engine::WallClock::Set(support::Stage::StartTime + later);
         EXPECT_EQ(TimeManager::IsRet1(), isReturn) << later;
     }

@@ -38,7 +38,8 @@ protected:
         return properties;
     }
 
-    TestGame game{{.patches = {{"GeneralSettings", "StartItems: [{ItemAsset: ItemAssets/Coin, Count: 7}]"}}, .staysInLoading = true}};
+    TestGame game{{.patches = {{"GeneralSettings", "StartItems: [{ItemAsset: ItemAssets/Coin, Count: 7}]"}},
+                   .staysInLoading = true}};
     int broadcasts = 0;
 
 private:
@@ -82,10 +83,10 @@ TEST_F(Statistics, ALaunchCountsOnceHoweverOftenThePropertiesAreSet) {
 
     StatisticController::Instance().SetAllProperties();
     EXPECT_THAT(TakeProperties(),
-                ElementsAre("TotalCoins = 7", "TotalGems = 0", "CurrentCoins = 7", "CurrentGems = 0", "PlayerSideKills = 0",
-                            "PlayerSideDeaths = 0", "LastTimeStamps = 30", "Days Since Install = 3", "LaunchCount = 3",
-                            "Rewarded viewed = 0", "Interstitial viewed = 0", "LastMiniQuest = Nothing",
-                            "LastMiniQuestStarted = Endless"));
+                ElementsAre("TotalCoins = 7", "TotalGems = 0", "CurrentCoins = 7", "CurrentGems = 0",
+                            "PlayerSideKills = 0", "PlayerSideDeaths = 0", "LastTimeStamps = 30",
+                            "Days Since Install = 3", "LaunchCount = 3", "Rewarded viewed = 0",
+                            "Interstitial viewed = 0", "LastMiniQuest = Nothing", "LastMiniQuestStarted = Endless"));
 }
 
 TEST_F(Statistics, OnlyGainsOfCoinsAndGemsAndThePlayersScoreAreReported) {
@@ -101,8 +102,8 @@ TEST_F(Statistics, OnlyGainsOfCoinsAndGemsAndThePlayersScoreAreReported) {
     match.AddKill(CloneSide::Player);
     match.AddDeath(CloneSide::Player);
 
-    EXPECT_THAT(TakeProperties(), ElementsAre("TotalCoins = 17", "CurrentCoins = 13", "TotalGems = 2", "CurrentGems = 2",
-                                              "PlayerSideKills = 1", "PlayerSideDeaths = 1"));
+    EXPECT_THAT(TakeProperties(), ElementsAre("TotalCoins = 17", "CurrentCoins = 13", "TotalGems = 2",
+                                              "CurrentGems = 2", "PlayerSideKills = 1", "PlayerSideDeaths = 1"));
     EXPECT_EQ(broadcasts, 2);
     EXPECT_EQ(match.SideStatisticMatchStates[CloneSide::Enemy2].Kills, 1);
 }
@@ -117,7 +118,8 @@ TEST_F(Statistics, PurchasesAreCountedReportedAndBroadcast) {
     controller.AddBuff(rage);
 
     const StatisticState& state = Facade::State().StatisticState;
-    EXPECT_THAT((std::vector{state.GunShootCount, state.SpawnCloneByTriggerCount, state.BuffCounts.At("Rage")}), testing::Each(1));
+    EXPECT_THAT((std::vector{state.GunShootCount, state.SpawnCloneByTriggerCount, state.BuffCounts.At("Rage")}),
+                testing::Each(1));
     EXPECT_THAT(game.Events("Buy"), ElementsAre("Buy gun shot {}", "Buy big clone {}", "Buy clone buff {id: Rage}"));
     EXPECT_EQ(broadcasts, 3);
 }
@@ -134,15 +136,18 @@ TEST(LastMiniQuests, FollowThePlayerThroughTheCampaign) {
         int count;
         std::string names;
     };
-    for (const Case& progress : {Case{{}, "", 0, "Nothing A1"}, Case{{}, "A", 0, "Nothing A1"}, Case{{}, "A", 1, "A1 A2"},
-                                 Case{{}, "A", 99, "A2 A2"}, Case{{}, "A", -5, "Nothing A1"}, Case{{}, "B", 1, "B1 B2"},
-                                 Case{{"A"}, "", 0, "A2 B1"}, Case{{"A"}, "B", 0, "A2 B1"}, Case{{"A", "B"}, "B", 0, "B2 Nothing"}}) {
+    for (const Case& progress :
+         {Case{{}, "", 0, "Nothing A1"}, Case{{}, "A", 0, "Nothing A1"}, Case{{}, "A", 1, "A1 A2"},
+          Case{{}, "A", 99, "A2 A2"}, Case{{}, "A", -5, "Nothing A1"}, Case{{}, "B", 1, "B1 B2"},
+          Case{{"A"}, "", 0, "A2 B1"}, Case{{"A"}, "B", 0, "A2 B1"}, Case{{"A", "B"}, "B", 0, "B2 Nothing"}}) {
         QuestsState& quests = Facade::State().QuestsState;
         quests.CompletedQuests = progress.completed;
         quests.CurrentQuest = std::make_shared<QuestState>(progress.current);
         quests.CurrentQuest->CompletedMiniQuestCount = progress.count;
         if (progress.current.empty()) quests.CurrentQuest = nullptr;
-        EXPECT_EQ(StatisticController::GetLastMiniQuestCompleted() + " " + StatisticController::GetLastMiniQuestStarted(), progress.names);
+        EXPECT_EQ(
+            StatisticController::GetLastMiniQuestCompleted() + " " + StatisticController::GetLastMiniQuestStarted(),
+            progress.names);
     }
 }
 

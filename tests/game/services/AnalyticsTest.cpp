@@ -55,13 +55,19 @@ TEST_F(Analytics, EventsCarryTheirNamesKeysAndValues) {
     const std::vector<std::string> expected{
         "Tutorial step {sequence_name: Intro, step_id: 2, step_name: Build}",
         "Tutorial sequence completed {sequence_name: Intro, force: false}",
-        "Bar mode on {}", "Scoreboard mode on {}", "Shop mode on {}", "Settings mode on {}", "Finish mode on {}",
+        "Bar mode on {}",
+        "Scoreboard mode on {}",
+        "Shop mode on {}",
+        "Settings mode on {}",
+        "Finish mode on {}",
         "Quest completed {quest id: Kill1, was completed: true}",
         "Miniquest completed {quest id: Kill1, miniquest id: 1}",
         "level_complete_7 {}",
         "Miniquest get reward {quest id: Kill1, miniquest id: 3, type: auto}",
         "Object purchased {object id: Vat, cost: 20}",
-        "Player death {}", "Player kill {}", "Player teleport {destination: Arena}",
+        "Player death {}",
+        "Player kill {}",
+        "Player teleport {destination: Arena}",
         "Gems_spend {itemId: Drone, value: 4}",
         "RV_impression {placement: cannon, source: space, item_id: Gem, value: 0.5}",
         "RV_viewed {placement: cannon, time: 9, source: space, item_id: Gem, value: 0.5}",
@@ -94,7 +100,8 @@ TEST_F(Analytics, OutsideItsRegionsTheProductServiceGetsOnlyPropertiesOfKindsItK
     AnalyticsController::SetUserProperty("Flag", true);
     AnalyticsController::SetUserProperty("Area", TeleportDestinationType::Base);
     AnalyticsController::SetUserProperty("Missing", {});
-    EXPECT_THAT(game.log.Lines(), ElementsAre("event analytics: Player kill {}", "product analytics: property Flag = true"));
+    EXPECT_THAT(game.log.Lines(),
+                ElementsAre("event analytics: Player kill {}", "product analytics: property Flag = true"));
 }
 
 TEST_F(Analytics, AnEventsOwnUserIdIsKept) {
@@ -143,11 +150,14 @@ TEST_F(Analytics, TheLogProviderWritesEverythingOut) {
 }
 
 TEST(AnalyticsStart, BringsTheServicesUpWithoutLoggingTheirKeys) {
-    TestGame game({.patches = {{"PlatformSettings", "ProductAnalyticsApiKey: secret1\nAttributionDeveloperKey: secret2"}}, .staysInLoading = true});
+    TestGame game(
+        {.patches = {{"PlatformSettings", "ProductAnalyticsApiKey: secret1\nAttributionDeveloperKey: secret2"}},
+         .staysInLoading = true});
     ProxyAnalytics::SendPlayerKill();
     game.Step(2);
-    for (const char* line : {"app activated", "own logging off", "product analytics: initialised", "InstallDate = 203003",
-                             "session tracking on", "attribution: initialised", "attribution: started"}) {
+    for (const char* line :
+         {"app activated", "own logging off", "product analytics: initialised", "InstallDate = 203003",
+          "session tracking on", "attribution: initialised", "attribution: started"}) {
         EXPECT_EQ(game.log.Count(line), 1) << line;
     }
     EXPECT_EQ(game.log.Count("secret"), 0);

@@ -65,7 +65,8 @@ void IBossAbility::Prepare() {
 }
 
 void IBossAbility::ShowEffect(engine::Template<CustomEffect> effect) const {
-    if (const auto point = _bossData->BuffPoint()) EffectController::Instance().Spawn(effect, nullptr, point->Position());
+    if (const auto point = _bossData->BuffPoint())
+        EffectController::Instance().Spawn(effect, nullptr, point->Position());
 }
 
 }  // namespace game

@@ -98,7 +98,8 @@ private:
     void Spawn() const override {
         const engine::Vec3 position = _data.SpawnPosition->Position();
         for (const SpawnRewardData& loot : _data.SpawnRewardDatas) {
-            auto* item = PickUpItemFactory::CreateItem(loot.PickUpItemPrefab, position, engine::NoRotation, loot.RewardData);
+            auto* item =
+                PickUpItemFactory::CreateItem(loot.PickUpItemPrefab, position, engine::NoRotation, loot.RewardData);
             if (item != nullptr) item->Movement().LaunchRandom();
         }
         if (_data.SpawnEffectData.Effect) EffectController::Instance().Spawn(_data.SpawnEffectData);

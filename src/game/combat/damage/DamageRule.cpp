@@ -82,7 +82,8 @@ void AllDamageOnArenaRule::Damage(const DamageInfo& info) const {
         }
         ShowOverHero(*unit, info.Damage);
     }
-    if (info.IsShowKillText && !units.empty()) MatchInfoController::Instance().ShowGunKillInfo(info.FromSide, paidItems);
+    if (info.IsShowKillText && !units.empty())
+        MatchInfoController::Instance().ShowGunKillInfo(info.FromSide, paidItems);
 }
 
 void AllDamageUnitsInRadiusRule::Damage(const DamageInfo& info) const {

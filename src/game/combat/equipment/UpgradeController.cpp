@@ -19,7 +19,9 @@ void UpgradeController::Describe(engine::Fields& fields) {
 }
 
 void UpgradeController::Init() {
-    const auto start = [this](auto&... tracks) { (tracks.logic.Init(tracks.tiers, [this] { NotifyOnUpgrade(); }), ...); };
+    const auto start = [this](auto&... tracks) {
+        (tracks.logic.Init(tracks.tiers, [this] { NotifyOnUpgrade(); }), ...);
+    };
     start(_armor, _weapon, _miningWeapon, _miningCloneArmor, _miningCloneWeapon, _bigCloneArmor, _bigCloneWeapon);
 }
 

@@ -49,7 +49,8 @@ void Player::Describe(engine::Fields& fields) {
 
 void Player::Init() {
     const std::shared_ptr<Health> health = CreateHealth(CloneFactory::CreateHealthBar(_healthBarPoint), BarKind::Plain);
-    Listen(health->OnDie, [this](ITargetData*) { BuffController::Instance().HasRobotBuff() ? ReviveOutOfRobot() : Die(); });
+    Listen(health->OnDie,
+           [this](ITargetData*) { BuffController::Instance().HasRobotBuff() ? ReviveOutOfRobot() : Die(); });
 
     _data = std::make_shared<PlayerData>(health, playerMove, CloneSide::Player, _cloneTargetType, 0);
     _data->SetTeleportDestinationType(TeleportDestinationType::Base);

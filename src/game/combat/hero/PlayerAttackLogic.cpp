@@ -66,7 +66,8 @@ Weapon* PlayerAttackLogic::ShownWeapon() const {
 void PlayerAttackLogic::StartAttack(const Weapon& weapon) {
     _isAttack = true;
     LowerAttackBools();
-    _currentIsAttackName = weapon.UseAnotherAttackAnimationTrigger() ? weapon.NewAttackAnimationTrigger() : IsAttackName;
+    _currentIsAttackName =
+        weapon.UseAnotherAttackAnimationTrigger() ? weapon.NewAttackAnimationTrigger() : IsAttackName;
     _playerAttackData.AnimatorHolder->GetAnimator()->SetBool(_currentIsAttackName, true);
     weapon.StartAttackEffect();
 }

@@ -58,7 +58,8 @@ PlacedHealthBar PlaceBar(engine::Template<> prefab, engine::Ref<engine::Transfor
 }  // namespace
 
 Clone& CloneFactory::CreateClone(const SpawnCloneData& data, const CloneBuffAsset* cloneBuffAsset, bool isLeader) {
-    Clone& clone = data.Prefab.Place({.position = data.SpawnPoint->Position(), .rotation = data.SpawnPoint->Rotation()});
+    Clone& clone =
+        data.Prefab.Place({.position = data.SpawnPoint->Position(), .rotation = data.SpawnPoint->Rotation()});
     clone.Init(data.CloneSide, data.CloneTargetType, data.GetArmor(), data.GetWeapons(), data.TeleportDestinationType,
                isLeader, data.GetKillReward(), data.GetLevel(), data.GetBaseForceDamages());
     if (cloneBuffAsset != nullptr) ApplyBuff(clone, *cloneBuffAsset);

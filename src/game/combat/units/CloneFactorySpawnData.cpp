@@ -46,8 +46,8 @@ std::shared_ptr<SpawnCloneData> CloneFactory::CreateConstantSpawnCloneData(
     engine::Ref<engine::Transform> spawnPoint, engine::Ref<engine::ParticleEffect> spawnEffect,
     engine::Template<Armor> armor, float maxHp, WeaponList weapons, float defaultSpawnTime, float firstSpawnTime,
     double killReward, int level, ForcedDamages forceBaseDamages, TeleportDestinationType teleportDestinationType) {
-    auto data =
-        NewSpawnData<ConstantSpawnCloneData>(prefab, side, targetType, spawnPoint, spawnEffect, teleportDestinationType);
+    auto data = NewSpawnData<ConstantSpawnCloneData>(prefab, side, targetType, spawnPoint, spawnEffect,
+                                                     teleportDestinationType);
     data->Armor = armor;
     data->MaxHp = maxHp;
     data->Weapons = std::move(weapons);

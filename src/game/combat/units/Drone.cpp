@@ -22,8 +22,8 @@ void Drone::Init(CloneTargetType cloneTargetType, TeleportDestinationType telepo
     Listen(health->OnDie, [this](ITargetData*) { LeaveAsCorpse(Facade::Settings().DroneDieTime); });
 
     _droneMove->Init(_collider);
-    const FighterData::Parts parts{health,          _armorAndWeaponLogic, teleportDestinationType, CloneSide::Player,
-                                   cloneTargetType, killReward};
+    const FighterData::Parts parts{
+        health, _armorAndWeaponLogic, teleportDestinationType, CloneSide::Player, cloneTargetType, killReward};
     engine::Transform& anchor = GameController::Instance().Player().DronePoint();
     SetUp(std::make_shared<DroneAIData>(parts, *_droneMove, anchor), armor, weapons);
 }

@@ -3,13 +3,13 @@
 #include <set>
 
 #include "engine/content/Fields.h"
-#include "game/economy/buildings/AbstractBuilding.h"
 #include "engine/content/Mistakes.h"
-#include "game/framework/helpers/TransformExtensions.h"
 #include "engine/core/Log.h"
+#include "game/economy/buildings/AbstractBuilding.h"
 #include "game/economy/income/PassiveIncomeLogic.h"
 #include "game/economy/items/ItemAsset.h"
 #include "game/economy/rewards/RewardExtensions.h"
+#include "game/framework/helpers/TransformExtensions.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/economy/items/ItemAsset.h"
 
+#include "engine/canvas/RichText.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Mistakes.h"
-#include "game/economy/items/UniqueId.h"
-#include "engine/canvas/RichText.h"
 #include "game/economy/items/FlightItem.h"
+#include "game/economy/items/UniqueId.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/Mistakes.h"
-#include "game/framework/helpers/TransformExtensions.h"
 #include "game/economy/pickups/PickUpCollector.h"
 #include "game/economy/pickups/PickUpItemMovement.h"
 #include "game/framework/core/Facade.h"
+#include "game/framework/helpers/TransformExtensions.h"
 #include "game/framework/save/GameState.h"
 
 namespace game {
@@ -30,7 +30,8 @@ void AbstractPickUpItem::Check(engine::Mistakes& mistakes) const {
     if (!_data.IsNeedSave) return;
     if (_data.SaveId.empty()) return mistakes.Add(Source(), "{} is saved, so it needs a SaveId", Owner().Name());
 
-    for (const AbstractPickUpItem* earlier : TransformExtensions::Top(Owner()).FindAllInChildren<AbstractPickUpItem>()) {
+    for (const AbstractPickUpItem* earlier :
+         TransformExtensions::Top(Owner()).FindAllInChildren<AbstractPickUpItem>()) {
         if (earlier == this) return;
         if (earlier->_data.IsNeedSave && earlier->_data.SaveId == _data.SaveId) {
             return mistakes.Add(Source(), "{} has the same SaveId as {}", Owner().Name(), earlier->Owner().Name());

@@ -14,7 +14,8 @@ void RateUsController::Describe(engine::Fields& fields) {
 }
 
 void RateUsController::Init() {
-    _conditionSubscriber.Init(_showCondition, nullptr, [this] { Show(); }, nullptr, true);
+    _conditionSubscriber.Init(
+        _showCondition, nullptr, [this] { Show(); }, nullptr, true);
 }
 
 void RateUsController::Show() {

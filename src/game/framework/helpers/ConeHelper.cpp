@@ -20,7 +20,8 @@ void TriangleData::TransformToZero() {
 bool ConeHelper::IsPointInsideCone(engine::Vec3 point, engine::Vec3 coneOrigin, engine::Vec3 coneDirection,
                                    float maxAngle, float maxDistance) {
     const engine::Vec3 offset = point - coneOrigin;
-    return engine::SqrLength(offset) < maxDistance * maxDistance && engine::AngleBetween(coneDirection, offset) < maxAngle;
+    return engine::SqrLength(offset) < maxDistance * maxDistance &&
+           engine::AngleBetween(coneDirection, offset) < maxAngle;
 }
 
 TriangleData ConeHelper::GetConeTriangleData(engine::Vec3 origin, engine::Vec3 forwardDirection, float height,

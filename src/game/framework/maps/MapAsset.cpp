@@ -18,7 +18,8 @@ void CheckScene(const engine::Asset& asset, const std::string& sceneName, engine
 }
 
 auto FindMap(const std::vector<const MapAsset*>& maps, std::string_view sceneName) {
-    return std::ranges::find_if(maps, [&](const MapAsset* map) { return map != nullptr && map->SceneName == sceneName; });
+    return std::ranges::find_if(maps,
+                                [&](const MapAsset* map) { return map != nullptr && map->SceneName == sceneName; });
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ std::string SavedTypeName() {
     return std::string(engine::QualifiedNameOf<Kind>()) + ", Copyhold";
 }
 
-/// Calls `visit` with a new state of each kind of building until it returns true. No other class can be named in a text.
+/// Calls `visit` with a new state of each kind of building until it returns true. No other class can be named in a
+/// text.
 bool AnyBuildingKind(auto visit) {
     return visit(BuffBuildingState()) || visit(CapsuleBuildingState()) || visit(CloneBuffBuildingState()) ||
            visit(DroneBuildingState()) || visit(EmptyBuildingState()) || visit(GunBuildingState()) ||

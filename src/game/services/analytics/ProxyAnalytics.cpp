@@ -48,11 +48,13 @@ void ProxyAnalytics::RateUs(std::string_view triggered) {
 }
 
 void ProxyAnalytics::SendTutorialStep(std::string_view sequenceName, int stepId, std::string_view stepName) {
-    SendGameplay("Tutorial step", {{"sequence_name", Text(sequenceName)}, {"step_id", stepId}, {"step_name", Text(stepName)}});
+    SendGameplay("Tutorial step",
+                 {{"sequence_name", Text(sequenceName)}, {"step_id", stepId}, {"step_name", Text(stepName)}});
 }
 
 void ProxyAnalytics::SendTutorialCompleted(std::string_view sequenceName, bool isForce) {
-    SendGameplay("Tutorial sequence completed", {{"sequence_name", Text(sequenceName)}, {"force", Text(isForce ? "true" : "false")}});
+    SendGameplay("Tutorial sequence completed",
+                 {{"sequence_name", Text(sequenceName)}, {"force", Text(isForce ? "true" : "false")}});
 }
 
 void ProxyAnalytics::SendBarModeOn() {
@@ -123,12 +125,20 @@ void ProxyAnalytics::SendGemsSpend(std::string_view itemId, double value) {
     SendGameplay("Gems_spend", {{"itemId", Text(itemId)}, {"value", value}});
 }
 
-void ProxyAnalytics::RewardedVideoShown(std::string_view placementName, std::string_view source, std::string_view itemId, double value) {
-    SendMinor("RV_impression", {{"placement", Text(placementName)}, {"source", Text(source)}, {"item_id", Text(itemId)}, {"value", value}});
+void ProxyAnalytics::RewardedVideoShown(std::string_view placementName, std::string_view source,
+                                        std::string_view itemId, double value) {
+    SendMinor(
+        "RV_impression",
+        {{"placement", Text(placementName)}, {"source", Text(source)}, {"item_id", Text(itemId)}, {"value", value}});
 }
 
-void ProxyAnalytics::RewardedVideoComplete(std::string_view placementName, std::int64_t time, std::string_view source, std::string_view itemId, double value) {
-    SendMinor("RV_viewed", {{"placement", Text(placementName)}, {"time", time}, {"source", Text(source)}, {"item_id", Text(itemId)}, {"value", value}});
+void ProxyAnalytics::RewardedVideoComplete(std::string_view placementName, std::int64_t time, std::string_view source,
+                                           std::string_view itemId, double value) {
+    SendMinor("RV_viewed", {{"placement", Text(placementName)},
+                            {"time", time},
+                            {"source", Text(source)},
+                            {"item_id", Text(itemId)},
+                            {"value", value}});
     TrySendAdsViewed();
 }
 
@@ -141,7 +151,8 @@ void ProxyAnalytics::TrySendAdsViewed() {
     const StatisticState& statistics = Facade::State().StatisticState;
     const int count = statistics.GetTotalAdsCount();
     if (std::ranges::find(AdsViewedMarks, count) == AdsViewedMarks.end()) return;
-    SendMinor(fmt::format("ads_viewed_{}", count), {{"af_currency", Text("USD")}, {"af_revenue", fmt::format("{:.2f}", statistics.GetTotalAdsRevenue())}});
+    SendMinor(fmt::format("ads_viewed_{}", count),
+              {{"af_currency", Text("USD")}, {"af_revenue", fmt::format("{:.2f}", statistics.GetTotalAdsRevenue())}});
 }
 
 }  // namespace game
