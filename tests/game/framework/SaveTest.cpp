@@ -180,6 +180,27 @@ TEST_F(SavedText, WhatIsMissingNullUnknownOrDerivedLeavesTheDefaults) {
                 HasSubstr(R"(["b","a"])"));
 }
 
+TEST_F(SavedText, ReadsWholeNumbersWrittenWithAPointAndTypesThatNameTheirOwnClass) {
+    const GameState read = ReadSaveText(
+        R"({"$type":"game::GameState, Copyhold","StatisticState":{"$type":"game::StatisticState, Copyhold",)"
+        R"("LaunchCount":2.0,"InstallDate":1.9e9,"RewardedAdsCounter":-0.0},)"
+        R"("QuestsState":{"CurrentQuest":{"$type":"game::QuestState, Copyhold","Id":"Kill2","BossCount":3.0},)"
+        R"("MiniQuestIndex":1E1},"MatchState":{"LastTime":-9.2233720368547758e18,)"
+        R"("EnemyMatchStates":{"Enemy1":{"ArmorIndex":-1.0,"AvatarIconIndex":2.0}}},)"
+        R"("BuildingsState":{"BuildingPlaceStates":{"B":{"$type":"game::BuildingState, Copyhold","Id":"B"}}}})");
+    EXPECT_EQ(read.StatisticState.LaunchCount, 2);
+    EXPECT_EQ(read.StatisticState.InstallDate, 1'900'000'000);
+    EXPECT_EQ(read.StatisticState.RewardedAdsCounter, 0);
+    ASSERT_NE(read.QuestsState.CurrentQuest, nullptr);
+    EXPECT_EQ(read.QuestsState.CurrentQuest->Id, "Kill2");
+    EXPECT_EQ(read.QuestsState.CurrentQuest->BossCount, 3);
+    EXPECT_EQ(read.QuestsState.MiniQuestIndex, 10);
+    EXPECT_EQ(read.MatchState.LastTime, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(read.MatchState.EnemyMatchStates.At(CloneSide::Enemy1).ArmorIndex, -1);
+    EXPECT_EQ(read.MatchState.EnemyMatchStates.At(CloneSide::Enemy1).AvatarIconIndex, 2);
+    EXPECT_THAT(WriteSaveText(read), HasSubstr(R"("B":{"Id":"B",)"));
+}
+
 TEST_F(SavedText, RefusesWhatIsNoState) {
     for (const std::string& text : {
              std::string(),
@@ -191,6 +212,10 @@ TEST_F(SavedText, RefusesWhatIsNoState) {
              std::string(R"({"SettingsState":{"IsMusicActive":1}})"),
              std::string(R"({"SettingsState":[]})"),
              std::string(R"({"QuestsState":{"MiniQuestIndex":2147483648}})"),
+             std::string(R"({"QuestsState":{"MiniQuestIndex":2147483648.0}})"),
+             std::string(R"({"QuestsState":{"MiniQuestIndex":1.5}})"),
+             std::string(R"({"MatchState":{"LastTime":9.2233720368547758e18}})"),
+             std::string(R"({"GeneralState":{"$type":"game::SettingsState, Copyhold"}})"),
              std::string(R"({"QuestsState":{"MiniQuestIndex":null}})"),
              std::string(R"({"MatchState":{"LastTime":18446744073709551615}})"),
              std::string(R"({"MatchState":{"EnemyMatchStates":{"Enemy9":{}}}})"),

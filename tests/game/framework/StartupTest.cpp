@@ -77,6 +77,8 @@ TEST(Consent, IsNeededUnlessTheLookupNamesACountryOutsideTheList) {
              Case{LoopbackServer::Reply(200, R"({"country":"de"})"), false, 0},
              Case{LoopbackServer::Reply(200, R"({"country":null})"), true, 0},
              Case{LoopbackServer::Reply(200, "<html>"), true, 1},
+             Case{LoopbackServer::Reply(200, R"(["US"])"), true, 1},
+             Case{LoopbackServer::Reply(200, R"("US")"), true, 1},
              Case{LoopbackServer::Reply(503, R"({"country":"US"})"), true, 1},
              Case{LoopbackServer::Reply(200, R"({"country":"US"})" + std::string(70'000, ' ')), true, 1},
          }) {

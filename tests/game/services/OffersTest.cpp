@@ -8,6 +8,7 @@
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/items/ItemAsset.h"
 #include "game/economy/items/ItemInstance.h"
+#include "game/economy/places/BuildingPlace.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/core/Facade.h"
 #include "game/match/buffs/BuffAsset.h"
@@ -41,13 +42,18 @@ std::string TextOf(const RVButton& button, std::string_view child) {
     return engine::RichText::Plain(button.Owner().FindChild(child)->Find<engine::Text>()->GetText());
 }
 
-TEST(BuildingPlaceOffer, ComesWhenLittleIsOwedAndTheHeroStandsThereWithNothing) {
-    TestGame game(WithOffers(
+/// A vat that costs 3 coins, and an offer for what is left when that is 2 or less. The hero starts with nothing.
+GameSetup VatForThreeCoins() {
+    return WithOffers(
         {.objects = "[{name: Vat, template: Templates/Buildings/Vat, position: [0, 0, 10], SpawnCloneBuilding: "
                     "{_asset: Buildings/FirstVat}}]",
          .overrides = "{Offers: {AdsBuildingPlaceController: {_unlockData: {Default: {MaxLeftToBuildCount: 2}}}}}",
          .patches = {{"Buildings/FirstVat", "Cost: {ItemAsset: ItemAssets/Coin, Count: 3}"},
-                     {"GeneralSettings", "StartItems: []"}}}));
+                     {"GeneralSettings", "StartItems: []"}}});
+}
+
+TEST(BuildingPlaceOffer, ComesWhenLittleIsOwedAndTheHeroStandsThereWithNothing) {
+    TestGame game(VatForThreeCoins());
     const engine::Vec3 place = game.At("Test/Vat/Place").GetTransform().Position();
     game.MoveHero(place);
     EXPECT_FALSE(IsOfferedAfter(game, 3, "building_place"));
@@ -65,7 +71,27 @@ TEST(BuildingPlaceOffer, ComesWhenLittleIsOwedAndTheHeroStandsThereWithNothing) 
     game.MoveHero(place);
     EXPECT_TRUE(IsOfferedAfter(game, 1, "building_place"));
     EXPECT_THAT(game.Events("RV_impression {placement: building_place"),
-                ElementsAre(EndsWith("item_id: FirstVat, value: 2}"), _));
+                ElementsAre(EndsWith("item_id: FirstVat, value: 3}"), EndsWith("item_id: FirstVat, value: 2}")))
+        << "the first offer came while the coin was on its way";
+}
+
+TEST(BuildingPlaceOffer, OffersAndGrantsThePriceAsShownWhileAPaymentIsInTheAir) {
+    TestGame game(VatForThreeCoins());
+    const BuildingPlace& place = game.Get<BuildingPlace>();
+    game.MoveHero(place.GetTransform().Position());
+    game.RunFor(3);
+    InventoryManager::AddToItem("Coin", 1);
+    for (int frame = 0; frame < 60 && ShownOffer("building_place") == nullptr; ++frame) game.Step();
+
+    const RVButton* button = ShownOffer("building_place");
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(place.LeftToBuildValue(), 2) << "the coin is paid";
+    ASSERT_EQ(place.LeftToBuildItem().Count, 3) << "and still on its way";
+    EXPECT_EQ(TextOf(*button, "Amount"), "3");
+    game.Tap(button->Button());
+    game.WatchAd();
+    EXPECT_THAT(game.Events("RV_viewed {placement: building_place"), ElementsAre(EndsWith("value: 3}")));
+    EXPECT_EQ(Facade::State().StatisticState.CoinsCount, 4);
 }
 
 TEST(RewardOffer, ComesAndGoesByItsTimersAndOnlyInModePlay) {

@@ -148,6 +148,23 @@ TEST_F(PotionBarTest, SellsOnePotionAndStaysLockedUntilItEnds) {
     EXPECT_FALSE(IsUp(game, row + "/Lock"));
 }
 
+TEST_F(PotionBarTest, APotionEndedEarlyLocksTheBarOnlyUntilItsTimeIsOver) {
+    InventoryManager::AddToItem("Coin", 100);
+    TapAt(game, row + "/Buy");
+    ASSERT_EQ(Coins(), 90);
+    BuffController::Instance().EndAllPlayerBuffs();
+    ASSERT_FALSE(BuffController::Instance().HasPlayerBuff());
+
+    GameModeManager::StartMode(GameMode::Bar);
+    game.Step();
+    TapAt(game, row + "/Buy");
+    EXPECT_EQ(Coins(), 90) << "the time it was bought for still runs";
+
+    game.RunFor(6);
+    TapAt(game, row + "/Buy");
+    EXPECT_EQ(Coins(), 40) << "no other buff has ended, and yet the bar sells again";
+}
+
 TEST(Settings, StoreTheNameAsTypedAndOpenThePrivacyPolicy) {
     TestGame game({.patches = {{"GeneralSettings", "DefaultPlayerName: A\nPrivacyPolicyUrl: https://example.org/p"}}});
     TapAt(game, "Game/Hud/Settings");

@@ -41,6 +41,9 @@ bool BuyManager::TryForceBuy(const BuildingAsset& asset) {
 }
 
 bool BuyManager::CanBuy(const PlayerBuffAsset& asset) {
+    // A potion's saved record counts only while its time runs. A potion ended early (by the robot suit) leaves its
+    // record behind, and records go only when another buff of the match ends, so counting every record could lock the
+    // bar for the rest of the match.
     const BuffController& buffs = BuffController::Instance();
     return !buffs.IsInUse(asset) && !buffs.HasPlayerBuff();
 }

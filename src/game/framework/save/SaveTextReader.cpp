@@ -1,5 +1,6 @@
 #include <cmath>
 #include <concepts>
+#include <limits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -33,7 +34,8 @@ public:
     requires std::is_class_v<State>
     void Read(State& state) const {
         if (_json.is_null()) return;
-        Expect(TypeName() == nullptr, "of a type that can be named");
+        const Json* typeName = TypeName();
+        Expect(typeName == nullptr || *typeName == SavedTypeName<State>(), "of its own type");
         ListFields(state, *this);
     }
 
@@ -43,13 +45,24 @@ private:
         flag = _json.get<bool>();
     }
 
+    /// A whole number may also be written with a point or an exponent (2.0, 1e3), as other writers do.
     template <std::signed_integral Integer>
     void Read(Integer& number) const {
+        if (_json.is_number_float()) return ReadWholeFloat(number);
         const bool fits = _json.is_number_unsigned()
                               ? std::in_range<Integer>(_json.get<std::uint64_t>())
                               : _json.is_number_integer() && std::in_range<Integer>(_json.get<std::int64_t>());
         Expect(fits, "a whole number within its range");
         number = _json.get<Integer>();
+    }
+
+    template <std::signed_integral Integer>
+    void ReadWholeFloat(Integer& number) const {
+        // The least value is a power of two, so both bounds are exact as doubles.
+        const auto least = static_cast<double>(std::numeric_limits<Integer>::min());
+        const double value = _json.get<double>();
+        Expect(value == std::trunc(value) && value >= least && value < -least, "a whole number within its range");
+        number = static_cast<Integer>(value);
     }
 
     template <std::floating_point Number>
@@ -93,7 +106,7 @@ private:
 
     void Read(std::shared_ptr<BuildingState>& state) const {
         const Json* typeName = TypeName();
-        if (typeName == nullptr) return Read<BuildingState>(state);
+        if (typeName == nullptr || *typeName == SavedTypeName<BuildingState>()) return Read<BuildingState>(state);
 
         const bool isKnown = AnyBuildingKind([&]<class Kind>(Kind building) {
             if (*typeName != SavedTypeName<Kind>()) return false;

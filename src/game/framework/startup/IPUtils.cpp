@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@ constexpr platform::Http::Limits LookupLimits{std::chrono::seconds(3), 64 * 1024
 IPUtils::IpCountryInfo LookUpCountry() {
     const std::string& url = platform::PlatformSettings::Current().CountryLookupUrl;
     const auto reply = nlohmann::json::parse(platform::Http::Get(url, LookupLimits));
+    if (!reply.is_object()) throw std::runtime_error("the reply is no JSON object: " + reply.dump().substr(0, 80));
     const auto country = reply.find("country");
     if (country == reply.end() || country->is_null()) return {};
     return {country->get<std::string>()};

@@ -14,9 +14,10 @@ namespace {
 
 constexpr const char* BuildingPlacement = "building_place";
 
-/// What is really still owed: the amount that the place shows also counts payments that are on their way.
+/// The price that the place shows, which still counts payments that are on their way: the video pays what the player
+/// sees, and whatever is left over after those land stays in the inventory.
 ItemInstance MissingAmount(const BuildingPlace& place) {
-    return {place.Asset().Cost.ItemAsset, place.LeftToBuildValue()};
+    return place.LeftToBuildItem();
 }
 
 }  // namespace
