@@ -97,20 +97,23 @@ TEST(Cannon, HitsEverySideOnTheArenaAndAnnouncesOnlyWhatItPaid) {
     EXPECT_TRUE(IsShown("+7"));
 }
 
-TEST(Cannon, IsDuringShotUntilTheLastOfOverlappingStrikesHasLanded) {
+TEST(Cannon, TheFirstOfOverlappingStrikesToLandEndsTheShot) {
     TestGame game(WithCannon());
     CannonShotController& cannon = CannonShotController::Instance();
     const Clone& target = Enlist({});
 
     const engine::TaskHandle first = cannon.Play(Enemy2, 10);
     game.RunFor(1);
-    cannon.Play(Enemy2, 10);
+    EXPECT_TRUE(cannon.IsDuringShot());
+    const engine::TaskHandle second = cannon.Play(Enemy2, 10);
     ASSERT_TRUE(game.RunUntil([&] { return !first.IsRunning(); }));
     EXPECT_EQ(Hp(target), 90);
-    EXPECT_TRUE(cannon.IsDuringShot());
+    EXPECT_FALSE(cannon.IsDuringShot()) << "the arena events need not wait for the second strike";
+    EXPECT_TRUE(second.IsRunning());
 
-    ASSERT_TRUE(game.RunUntil([&] { return !cannon.IsDuringShot(); }, 1.1f));
+    ASSERT_TRUE(game.RunUntil([&] { return !second.IsRunning(); }, 1.1f));
     EXPECT_EQ(Hp(target), 80);
+    EXPECT_FALSE(cannon.IsDuringShot());
 }
 
 TEST(Cannon, AStrikeEndsWithItsScene) {

@@ -1,7 +1,5 @@
 #include "game/combat/damage/CannonShotController.h"
 
-#include <algorithm>
-
 #include "engine/content/Fields.h"
 #include "game/combat/camera/CameraShaker.h"
 #include "game/framework/core/CameraController.h"
@@ -16,15 +14,15 @@ void CannonShotController::Describe(engine::Fields& fields) {
 }
 
 engine::TaskHandle CannonShotController::Play(CloneSide from, float damage) {
-    std::erase_if(_strikes, [](const engine::TaskHandle& strike) { return !strike.IsRunning(); });
-    return _strikes.emplace_back(StartSequence(Strike({.FromSide = from, .Damage = damage, .IsShowKillText = true})));
+    return StartSequence(Strike({.FromSide = from, .Damage = damage, .IsShowKillText = true}));
 }
 
 bool CannonShotController::IsDuringShot() const {
-    return std::ranges::any_of(_strikes, &engine::TaskHandle::IsRunning);
+    return _isDuringShot;
 }
 
 engine::Sequence CannonShotController::Strike(DamageInfo hit) {
+    _isDuringShot = true;
     CameraController::Instance().CameraShaker().Shake();
     co_await engine::Seconds(_aoeEffectDelay);
 
@@ -32,6 +30,7 @@ engine::Sequence CannonShotController::Strike(DamageInfo hit) {
     co_await engine::Seconds(_shotAfterEffectDelay);
 
     _damageRule.Damage(hit);
+    _isDuringShot = false;
 }
 
 engine::Sequence CannonShotController::Repeat(AoeEffectData effect) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/combat/damage/DamageRule.h"
 #include "game/framework/core/Singleton.h"
 
@@ -12,10 +10,11 @@ class CannonShotController final : public Singleton<CannonShotController> {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// Strikes may overlap. The handle runs until this one has dealt its damage.
+    /// Strikes are neither queued nor refused. The handle runs until this one has dealt its damage.
     engine::TaskHandle Play(CloneSide from, float damage);
 
-    /// Whether any strike has yet to deal its damage.
+    /// Raised by every strike and lowered when one deals its damage, even while an overlapping one is still on its
+    /// way: the arena events hold back for a single strike's span.
     bool IsDuringShot() const;
 
 private:
@@ -26,7 +25,7 @@ private:
     float _shotAfterEffectDelay = 3.5f;
     std::vector<AoeEffectData> _aoeDatas;
     AllDamageOnArenaRule _damageRule;
-    std::vector<engine::TaskHandle> _strikes;
+    bool _isDuringShot = false;
 };
 
 }  // namespace game

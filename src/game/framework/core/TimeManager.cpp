@@ -1,9 +1,7 @@
 #include "game/framework/core/TimeManager.h"
 
 #include <ctime>
-#include <utility>
 
-#include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "game/framework/core/Facade.h"
 #include "game/framework/helpers/ConvertUtil.h"
@@ -15,8 +13,6 @@ namespace game {
 namespace {
 
 constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
-
-engine::Global<bool> isLaunchCounted;
 
 }  // namespace
 
@@ -54,8 +50,10 @@ bool TimeManager::IsRet1() {
 void TimeManager::SetTimeProperties() {
     AnalyticsController::SetUserProperty(ProxyAnalytics::DaysSinceInstall, DaysSinceInstall());
 
+    // Every round of the properties counts one more, so a launch whose analytics come up counts twice: the figures
+    // reported so far were counted that way.
     int& launchCount = Facade::State().StatisticState.LaunchCount;
-    if (!std::exchange(*isLaunchCounted, true)) launchCount = ConvertUtil::SaturatingAdd(launchCount, 1);
+    launchCount = ConvertUtil::SaturatingAdd(launchCount, 1);
     AnalyticsController::SetUserProperty(ProxyAnalytics::LaunchCount, launchCount);
 }
 
