@@ -215,6 +215,30 @@ TEST(Equipment, ANewTierHealsTheHeroAndCarriesHisMultipliers) {
     EXPECT_NE(upgrades.GetCloneWeapons(CloneTargetType::MiningObject)[1], upgrades.GetCurrentWeapons()[1]);
 }
 
+TEST(Equipment, AnArmourTakenOffMidSwingLandsNoBlow) {
+    const auto fight = [](TestGame& game) -> const Clone& {
+        const Clone& target = Enlist({.position = {0, 0, 32}});
+        SendHeroToArena(game, {0, 0, 30});
+        return target;
+    };
+    // The same start gives the same frames, so a game of its own finds the frame of the first blow.
+    int blowFrame = 0;
+    {
+        TestGame probe(Battlefield());
+        const Clone& target = fight(probe);
+        for (; Hp(target) == 100 && blowFrame < 180; ++blowFrame) probe.Step();
+        ASSERT_EQ(Hp(target), 100 - StickDamage);
+    }
+
+    TestGame game(Battlefield());
+    const Clone& target = fight(game);
+    game.Step(blowFrame - 1);
+    StatisticController::Instance().SpawnCloneByTrigger();  // A new armour tier, which the hero puts on at once.
+    game.Step();
+    EXPECT_EQ(Hp(target), 100) << "the old armour swung on until the frame ended";
+    EXPECT_TRUE(game.RunUntil([&] { return Hp(target) == 100 - StickDamage; }, 3)) << "the new one fights";
+}
+
 TEST(RobotSuit, BootsBeforeItWalksAndBreaksInPlaceOfADeath) {
     TestGame game(Battlefield({.content = RobotSuit}));
     AwaitFadeIn(game);

@@ -5,6 +5,8 @@
 #include "game/combat/units/Clone.h"
 #include "game/combat/units/CloneController.h"
 #include "game/economy/Fixtures.h"
+#include "game/economy/income/PassiveIncomeController.h"
+#include "game/economy/kinds/CapsuleBuildingAsset.h"
 #include "game/economy/kinds/ChangeCostLogic.h"
 #include "game/economy/kinds/CloneBuffBuilding.h"
 #include "game/economy/kinds/GunBuilding.h"
@@ -287,12 +289,13 @@ TEST(Scenery, SwingsBetweenItsPointsBeginningTowardsTheEnd) {
     }
 }
 
-support::GameSetup Capsule(const std::string& conditions) {
+support::GameSetup Capsule(const std::string& conditions, const std::string& moreFields = "") {
     return {.objects = R"(
 - {name: B, template: Templates/Buildings/Capsule, CapsuleBuilding: {_asset: Case, _cloneTargetType: Clone}, position: [9, 0, 0]}
 - {name: Buffs, CloneBuffController: {CapsuleBuildings: [../B]}}
 )",
-            .content = {{"Case", "{kind: CapsuleBuildingAsset, Id: Case, ShowPlaceConditions: [" + conditions + "]}"}}};
+            .content = {{"Case", fmt::format("{{kind: CapsuleBuildingAsset, Id: Case, ShowPlaceConditions: [{}]{}}}",
+                                             conditions, moreFields.empty() ? "" : ", " + moreFields)}}};
 }
 
 TEST(Capsule, OneWhoseConditionsHoldFromTheStartShowsItsClone) {
@@ -311,6 +314,20 @@ TEST(Capsule, ShowsTheBuffIconOnlyOnceUnlocked) {
     EXPECT_FALSE(icon.IsActive());
     Flip("Open");
     EXPECT_TRUE(icon.IsActive());
+}
+
+TEST(Capsule, OneBoughtBeforeItsConditionsHoldIsNotCompletedAgainWhenTheyDo) {
+    support::GameSetup setup = Capsule(Flipped("Open"), "IncomePerSecondInstance: " + Items("Coin", 2));
+    setup.objects += CoinPile;
+    TestGame game(setup);
+    const auto income = [] { return PassiveIncomeController::Instance().GetCurrentIncomePerSecond(Item("Coin")); };
+    ASSERT_TRUE(BuyManager::TryForceBuy(*engine::Resources::Load<CapsuleBuildingAsset>("Case")));
+    EXPECT_EQ(income(), 2);
+
+    Flip("Open");
+    game.Step();
+    EXPECT_EQ(income(), 2);
+    EXPECT_THAT(game.At("Test/B/Figure").FindAllInChildren<Armor>(), SizeIs(1));
 }
 
 }  // namespace

@@ -57,6 +57,16 @@ inline support::GameSetup SavingOnCoins(support::GameSetup setup) {
     return setup;
 }
 
+/// A list of one object, "Test/Pile" at (10, 0, 0): the pile of coins, whose heap "Heap" is also its zone.
+inline constexpr const char* CoinPile = R"(
+- name: Pile
+  template: Templates/Buildings/Pile
+  position: [10, 0, 0]
+  PassiveIncomeController:
+    _passiveIncomeDatas:
+      - {ItemAsset: ItemAssets/Coin, PlayerChecker: Heap, HideObjects: [Heap], Text: Tray/Rate/Text, MaxInfoObject: Full}
+)";
+
 /// The YAML of a condition that holds from the moment the test calls `Flip` with the same name.
 inline std::string Flipped(std::string_view name) {
     return fmt::format("{{kind: TutorialSequenceCompletedConditionData, _tutorialSequenceName: {}}}", name);

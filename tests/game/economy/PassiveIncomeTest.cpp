@@ -7,14 +7,7 @@ namespace {
 
 /// A coin pile that holds 5 s of production and is looked at every 3 s.
 support::GameSetup WithPile() {
-    return {.objects = R"(
-- name: Pile
-  template: Templates/Buildings/Pile
-  position: [10, 0, 0]
-  PassiveIncomeController:
-    _passiveIncomeDatas:
-      - {ItemAsset: ItemAssets/Coin, PlayerChecker: Heap, HideObjects: [Heap], Text: Tray/Rate/Text, MaxInfoObject: Full}
-)",
+    return {.objects = CoinPile,
             .patches = {{"GeneralSettings", "AddPassiveIncomeInterval: 1\nShowPassiveIncomeInterval: 3"}}};
 }
 
@@ -65,6 +58,20 @@ TEST(PassiveIncome, ShowsOnceAWholeItemLiesThereAndKeepsTheFraction) {
     EXPECT_EQ(OnPile(), 0.25);
     EXPECT_EQ(collections, 1);
     EXPECT_FALSE(IsShown(game, "Test/Pile/Heap"));
+}
+
+TEST(PassiveIncome, ASaveThatTheCollectedItemsCauseNoLongerHasThemOnThePile) {
+    TestGame game(SavingOnCoins(WithPile()));
+    const double coins = Held("Coin");
+    Produce(6);
+    ASSERT_TRUE(game.RunUntil([&] { return IsShown(game, "Test/Pile/Heap"); }, 4));
+    const double collected = OnPile();
+    ASSERT_GE(collected, 10) << "enough for a mini-quest, whose end saves";
+
+    StandAt(game, "Test/Pile");
+    game.KillAndRestart();
+    EXPECT_EQ(Held("Coin"), coins + collected);
+    EXPECT_EQ(OnPile(), 0);
 }
 
 TEST(PassiveIncome, AForcedItemShowsAtOnceAndMeltsWithoutARate) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Input.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/core/Facade.h"
@@ -261,6 +262,27 @@ TEST_F(EditorAdsTest, AWindowStandsInForTheInterstitial) {
     TapAt(game, "Game/Windows/EditorAds/FakeInterstitial(Clone)/Panel/Close");
     EXPECT_EQ(Statistics().InterstitialAdsCounter, 1);
     EXPECT_THAT(game.All<FakeInterstitialUI>(), IsEmpty());
+}
+
+TEST_F(EditorAdsTest, TwoTapsInOneFrameAnswerAWindowOnce) {
+    const auto tapTwiceInOneFrame = [this](const std::string& path) {
+        const engine::Button& button = game.Get<engine::Button>(path);
+        ASSERT_TRUE(game.RunUntil([&] { return button.IsReachable(); }, 2)) << path;
+        const engine::Vec2 point = button.ScreenBox().Center();
+        engine::Input::Current().Tap(point);
+        engine::Input::Current().Tap(point);
+        game.Step();
+    };
+    game.RunFor(4);
+    RequestInterstitial(/*isForce=*/true);
+    tapTwiceInOneFrame("Game/Windows/EditorAds/FakeInterstitial(Clone)/Panel/Close");
+    EXPECT_EQ(Statistics().InterstitialAdsCounter, 1);
+
+    int rewards = 0;
+    RequestVideo(rewards);
+    tapTwiceInOneFrame("Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel/Ok");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(Statistics().RewardedAdsCounter, 1);
 }
 
 }  // namespace

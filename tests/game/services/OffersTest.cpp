@@ -11,6 +11,7 @@
 #include "game/economy/places/BuildingPlace.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/core/Facade.h"
+#include "game/framework/maps/MapSwitchManager.h"
 #include "game/match/buffs/BuffAsset.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/modes/GameModeManager.h"
@@ -116,6 +117,27 @@ TEST(RewardOffer, ComesAndGoesByItsTimersAndOnlyInModePlay) {
     game.Tap(button.Button());
     game.WatchAd();
     EXPECT_FALSE(IsOfferedAfter(game, 1.5f, "reward_button"));
+}
+
+TEST(RewardOffer, AVideoThatEndsAfterItsSceneGrantsNothing) {
+    TestGame game(WithOffers(
+        {.overrides = fmt::format("{{Offers: {{AdsRewardButtonController: {{_cooldown: 1, _rewards: [{{Data: {{Reward: "
+                                  "{}}}}}]}}}}}}",
+                                  CoinReward(25))}));
+    ASSERT_TRUE(IsOfferedAfter(game, 1.5f, "reward_button"));
+    const double coins = Coins();
+    bool isMapLoaded = false;
+    const engine::Subscription watch =
+        engine::World::Current().OnSceneLoaded.Subscribe([&](auto&) { isMapLoaded = true; });
+
+    // The map is loaded anew at the end of the frame in which the offer is taken, before the video ends.
+    MapSwitchManager::StartLoadScene(MapSwitchManager::MapSwitchName(), /*isUseFade=*/false);
+    game.Tap(ShownOffer("reward_button")->Button());
+    ASSERT_TRUE(isMapLoaded);
+    game.WatchAd();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Facade::State().StatisticState.RewardedAdsCounter, 1) << "the video itself counts";
+    EXPECT_FALSE(IsPaused());
 }
 
 TEST(RewardOffer, NeverComesForARewardThatIsNotReadyOrIsEmpty) {
