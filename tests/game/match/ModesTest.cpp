@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Button.h"
+#include "engine/content/Mistakes.h"
 #include "engine/content/Resources.h"
 #include "game/combat/hero/Player.h"
 #include "game/combat/units/Clone.h"
@@ -10,6 +11,7 @@
 #include "game/match/MatchBed.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/modes/GameModeManager.h"
+#include "game/match/modes/SecondFloorVisibility.h"
 #include "game/match/modes/Teleport.h"
 
 namespace game {
@@ -132,6 +134,21 @@ TEST(Teleports, LeavingAChangerSetsTheAreaAndTheSecondFloorFollows) {
 
     HeroData().SetTeleportDestinationType(Area::Base);
     EXPECT_FALSE(game.At("Test/Roof").IsActive());
+}
+
+TEST(Teleports, TheSecondFloorsLooksMayHoldNoCollider) {
+    TestGame game({.objects = R"(
+- name: Terrace
+  SecondFloorVisibility: {}
+  children:
+    - {name: Lamp, ModelRenderer: {model: {parts: [{shape: Box}]}}}
+    - {name: Crate, children: [{name: Lid, BoxCollider: {size: 1}}]}
+- {name: Banners, SecondFloorVisibility: {}, children: [{name: Banner, ModelRenderer: {model: {parts: [{shape: Box}]}}}]})"});
+    engine::Mistakes mistakes;
+    game.Get<SecondFloorVisibility>("Test/Terrace").Check(mistakes);
+    game.Get<SecondFloorVisibility>("Test/Banners").Check(mistakes);
+    EXPECT_THAT(mistakes.Lines(), ElementsAre(HasSubstr("Lid has a collider")));
+    EXPECT_THAT(game.log.TakeErrors(), SizeIs(1));
 }
 
 }  // namespace

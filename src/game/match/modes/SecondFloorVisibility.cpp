@@ -1,5 +1,7 @@
 #include "game/match/modes/SecondFloorVisibility.h"
 
+#include "engine/content/Mistakes.h"
+#include "engine/physics/Collider.h"
 #include "game/combat/hero/Player.h"
 #include "game/combat/units/UnitData.h"
 #include "game/framework/bootstrap/GameController.h"
@@ -14,6 +16,14 @@ UnitData& Hero() {
 }
 
 }  // namespace
+
+void SecondFloorVisibility::Check(engine::Mistakes& mistakes) const {
+    // Buildings, piles, nodes and pads all stand on a collider, and a floor is one.
+    for (const engine::Collider* collider : Owner().FindAllInChildren<engine::Collider>()) {
+        mistakes.Add(Source(), "{} has a collider, and would stop existing while the hero is downstairs",
+                     collider->Owner().Name());
+    }
+}
 
 void SecondFloorVisibility::OnInit() {
     Listen(GameModeManager::OnModeUpdated, [this](GameMode) { UpdateVisibility(); });
