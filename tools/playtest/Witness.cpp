@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "game/combat/abilities/Ability.h"
+#include "game/combat/ai/PatrolMovement.h"
 #include "game/combat/damage/CannonShotController.h"
+#include "game/combat/health/Health.h"
 #include "game/combat/units/AbilityUnit.h"
 #include "game/combat/units/UnitData.h"
 #include "game/economy/buildings/AbstractBuilding.h"
@@ -109,6 +112,7 @@ void Witness::Look(const Survey& survey) {
     LookAtBuffs(survey);
     LookAtMatch(survey);
     LookAtSights(survey);
+    LookAtBase(survey);
 }
 
 void Witness::Glance() {
@@ -136,6 +140,23 @@ void Witness::LookAtSights(const Survey& survey) {
     }
     if (survey.First<game::IllnessZone>() != nullptr) _diary.Meet("IllnessZone seen", HazardDelay);
     if (game::CannonShotController::Instance().IsDuringShot()) _diary.Meet("cannon strike seen", HazardDelay);
+}
+
+/// Nothing on the base strikes the hero but the crystals that he mines, which bite back.
+void Witness::LookAtBase(const Survey& survey) {
+    if (survey.First<game::Player>() == nullptr) return;
+    const game::UnitData& hero = *Hero().Data();
+    // A buff that runs out may lower the maximum, and the hit points with it.
+    const float hp = hero.Health().CurrentHp();
+    const float maxHp = hero.Health().MaxHp();
+    const bool isHurt = hp < std::exchange(_heroHp, hp) && maxHp == std::exchange(_heroMaxHp, maxHp);
+    if (isHurt && !hero.IsOnArena()) _diary.Meet("blow on the base", 0);
+    if (hero.TeleportDestinationType() == game::TeleportDestinationType::SecondFloor) {
+        _diary.Meet("second floor", HazardDelay);
+    }
+    for (const auto* walker : survey.All<game::PatrolMovement>()) {
+        if (walker->Owner().IsActive() && IsInView(*walker)) _diary.Meet("walker seen", CannonDelay);
+    }
 }
 
 void Witness::LookAtBuffs(const Survey& survey) {

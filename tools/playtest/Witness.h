@@ -41,9 +41,12 @@ private:
     void LookAtSights(const Survey& survey);
     void LookAtBuffs(const Survey& survey);
     void LookAtMatch(const Survey& survey);
+    void LookAtBase(const Survey& survey);
 
     Diary& _diary;
     int _errorCount = 0;
+    float _heroHp = 0;  ///< At the last look, to tell a blow.
+    float _heroMaxHp = 0;
     std::vector<engine::Ref<const game::AbilityUnit>> _abilityUnits;
     std::weak_ptr<game::UnitData> _watchedBoss;
     engine::Life _watchedBuffs;
