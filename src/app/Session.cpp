@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Content.h"
+#include "engine/canvas/Input.h"
 #include "engine/scene/World.h"
 #include "game/framework/maps/MapAssetManager.h"
 #include "game/framework/startup/LoadingManager.h"
@@ -26,8 +27,9 @@ void Session::RunFrame(float realSeconds) {
     _ads.Advance(realSeconds);
     _notices.Deliver();
 
-    // As on a phone, the game stands still behind a full-screen ad.
-    if (_ads.Card() != nullptr) return _application.RunCanvasFrame(realSeconds);
+    // Behind a full-screen ad the game goes on at the time scale that its ads layer set, so that time played and the
+    // other clocks of unscaled time run on, but the ad takes all input.
+    engine::Input::Current().SetCovered(_ads.Card() != nullptr);
     _application.RunFrame(realSeconds);
 }
 

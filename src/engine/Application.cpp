@@ -71,12 +71,6 @@ void Application::RunFrame(float realSeconds) {
     _facilities->canvases.Arrange();
 }
 
-void Application::RunCanvasFrame(float realSeconds) {
-    WallClock::Pass(realSeconds);
-    _facilities->canvases.Arrange();
-    _facilities->input.Dispatch();
-}
-
 void Application::NotifyFocus(bool hasFocus) {
     _facilities->world.NotifyFocus(hasFocus);
 }

@@ -34,9 +34,6 @@ public:
 
     void RunFrame(float realSeconds);
 
-    /// A frame in which the game stands still: the wall clock moves and the canvas takes taps, nothing else.
-    void RunCanvasFrame(float realSeconds);
-
     void NotifyFocus(bool hasFocus);
     void NotifyPause(bool isPaused);
     void Quit();

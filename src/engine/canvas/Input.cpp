@@ -49,7 +49,7 @@ void Input::Wheel(Vec2 point, float notches) {
 void Input::KeyDown(Key key) {
     _queue.emplace_back([=, this] {
         if (_focusedField) return Edit(key);
-        if (!Steers(key)) return;
+        if (!Steers(key) || _isCovered) return;
         _heldKeys.insert(key);
         _wasPressed = true;
     });
@@ -77,8 +77,15 @@ void Input::Dispatch() {
     for (const auto& event : std::exchange(_queue, {})) event();
 }
 
+void Input::SetCovered(bool isCovered) {
+    if (std::exchange(_isCovered, isCovered) == isCovered || !isCovered) return;
+    while (!_fingers.empty()) Cancel(_fingers.begin()->first);
+    _heldKeys.clear();
+    SetFocusedField(nullptr);
+}
+
 bool Input::IsTouching() const {
-    return _wasPressed || !_fingers.empty() || !_heldKeys.empty();
+    return !_isCovered && (_wasPressed || !_fingers.empty() || !_heldKeys.empty());
 }
 
 Vec2 Input::KeyDirection() const {

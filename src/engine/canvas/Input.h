@@ -40,7 +40,12 @@ public:
     /// Hands over everything that is queued. It needs no running frame.
     void Dispatch();
 
-    /// A finger or a steering key is down, or was at some moment of this frame.
+    /// For something that covers the whole game and takes all of its input, such as a full-screen ad: what the game
+    /// held is let go at once, and until the cover goes keys neither steer nor type and `IsTouching` is false. Fingers
+    /// still work the topmost control, which is the cover's.
+    void SetCovered(bool isCovered);
+
+    /// A finger or a steering key is down, or was at some moment of this frame; never while covered.
     bool IsTouching() const;
 
     /// Where the steering keys point, 1 long or zero; zero while a text field has the keyboard.
@@ -67,6 +72,7 @@ private:
     std::set<Key> _heldKeys;
     Ref<TextField> _focusedField;
     bool _wasPressed = false;
+    bool _isCovered = false;
 };
 
 }  // namespace engine

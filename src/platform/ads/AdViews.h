@@ -11,8 +11,8 @@ class Text;
 
 namespace platform {
 
-/// The full-screen card that stands in for a video or an interstitial. The game gets no frames while it is up, so the
-/// ad stand-in drives it.
+/// The full-screen card that stands in for a video or an interstitial. It takes all input while it is up; the game runs
+/// on beneath it, paused by its ads layer, and the ad stand-in drives it.
 class AdCard final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

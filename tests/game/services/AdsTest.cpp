@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Input.h"
+#include "engine/canvas/Joystick.h"
+#include "engine/render/Screen.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/core/Facade.h"
 #include "game/framework/core/TimeManager.h"
@@ -83,6 +85,40 @@ TEST(RewardedVideo, IsCountedAndReportedAndPushesTheNextInterstitialBack) {
     game.Ads().Rewarded().OnRevenuePaid.Raise(-1);
     EXPECT_GT(revenue, 0);
     EXPECT_EQ(Statistics().AdsRewardedRevenue, revenue);
+}
+
+TEST(AdCard, TimePlayedRunsOnBeneathItWhileItTakesAllInput) {
+    TestGame game(WithAds({}));
+    engine::Input& input = engine::Input::Current();
+    const engine::Joystick& joystick = game.Get<engine::Joystick>();
+    game.Steer({1, 0});
+    input.KeyDown(engine::Key::A);
+    game.Step();
+    ASSERT_NE(joystick.Direction(), engine::Vec2(0));
+
+    int rewards = 0;
+    RequestVideo(rewards);
+    ASSERT_TRUE(AdComes(game, 1));
+    const float played = Statistics().TotalTimeInGameInSeconds;
+    game.Steer({0, 1});
+    input.KeyDown(engine::Key::W);
+    const engine::Vec2 spot = engine::Screen::Size() * engine::Vec2(0.5f, 0.2f);
+    input.PointerDown(spot, 2);
+    input.PointerMove(spot + engine::Vec2(0, joystick.Reach()), 2);
+    game.RunFor(2);
+    EXPECT_NEAR(Statistics().TotalTimeInGameInSeconds - played, 2, 0.05f);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(joystick.Direction(), engine::Vec2(0)) << "no finger or key works the game";
+    EXPECT_FALSE(input.IsTouching());
+
+    input.PointerUp(spot, 2);
+    game.Steer({0, 0});
+    game.WatchAd();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(joystick.Direction(), engine::Vec2(0)) << "a key pressed under the ad does not steer after it";
+    input.KeyDown(engine::Key::D);
+    game.Step();
+    EXPECT_EQ(joystick.Direction(), engine::Vec2(1, 0));
 }
 
 TEST(RewardedVideo, AFailedLoadIsTriedAgainAfterEverLongerWaits) {

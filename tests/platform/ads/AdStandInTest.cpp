@@ -42,7 +42,7 @@ protected:
         EXPECT_THAT(heard, IsEmpty()) << "a notice came inside the call that caused it";
         ads.Advance(seconds);
         notices.Deliver();
-        world.application.RunCanvasFrame(seconds);
+        world.application.RunFrame(seconds);
         return std::exchange(heard, {});
     }
 
