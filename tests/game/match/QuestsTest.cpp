@@ -112,6 +112,17 @@ TEST(Quests, MinedExcessCarriesOverAndSpendingSetsTheQuestBack) {
     EXPECT_THAT(Running()->GetMiniQuestProgressText(), HasSubstr("-1/10"));
 }
 
+TEST(Quests, AMiniQuestOfNothingFillsItsShareOfTheBarEvenWhileSpendingHoldsItOpen) {
+    GameSetup setup = Campaign("QuestAssets/Mine");
+    std::string& mine = setup.content["QuestAssets/Mine"];
+    mine.replace(mine.find("{TargetCount: 10}]"), 18, "{TargetCount: 0}]");
+    TestGame game(setup);
+    InventoryManager::AddToItem("Ore", 10);
+    InventoryManager::Withdraw("Ore", 3);
+    EXPECT_THAT(Running()->GetMiniQuestProgressText(), HasSubstr("-3/0"));
+    EXPECT_EQ(Running()->GetCurrentQuestProgress(), 1);
+}
+
 TEST(Quests, CarriedExcessIsSettledAtTheNextStartAndTheLastQuestIsReplayed) {
     TestGame game(Campaign("QuestAssets/Mine"));
     InventoryManager::AddToItem("Ore", 25);
