@@ -81,10 +81,13 @@ TEST(MatchStart, NewRivalsJoinOneASecondAndAResumedMatchHasTheSameOnesAtOnce) {
     EXPECT_EQ(game.Get<engine::Text>("Test/Enemy3").GetText(), name);
     EXPECT_THAT(Feed(game), Contains(name + " " + Facade::Settings().JoinEnemyPostfix));
 
+    Match().EnemyMatchStates[Side::Enemy3].Name = "<#FF0000FF>Sly<br>";
     const auto roster = Roster();
     game.Restart(200);
     EXPECT_EQ(ShownBases(game), 3);
     EXPECT_EQ(Roster(), roster);
+    EXPECT_EQ(engine::RichText::Plain(game.Get<engine::Text>("Test/Enemy3").GetText()), "<#FF0000FF>Sly<br>")
+        << "shown literally";
     EXPECT_THAT(Feed(game), ElementsAre(Facade::Settings().JoinPlayerText));
 
     game.Restart(400);
