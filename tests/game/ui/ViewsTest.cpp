@@ -207,6 +207,20 @@ TEST_F(ResourceCounterTest, AGainReplacesTheSequencesOfTheOneBefore) {
     EXPECT_EQ(tasksAfterGains(100), afterOne);
 }
 
+TEST(ResourceCounter, AFadeOfNoTimeAndARoomForNoLinesStillShowTheLastGain) {
+    TestGame game({.objects = R"([{name: Counter, CanvasGroup: {},
+        ResourceCounter: {_canvasGroup: ., _parent: .., _maxNumberCounters: 0, _changeAlphaTime: 0, _itemCells: [A]},
+        children: [{name: A, template: Ui/Kit/ItemCell}]}])"});
+    auto& counter = game.Get<ResourceCounter>("Test");
+    counter.UpdateCounter(Items("Coin", 5), false);
+    counter.UpdateCounter(Items("Gem", 7), false);
+    EXPECT_EQ(game.At("Test/Counter/A").FindInChildren<engine::Text>()->GetText(), "+7");
+    EXPECT_EQ(game.Get<engine::CanvasGroup>("Test").Alpha(), 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<engine::CanvasGroup>("Test").Alpha() != 1; }, 5));
+    EXPECT_EQ(game.Get<engine::CanvasGroup>("Test").Alpha(), 0) << "the fade-out is over at once";
+}
+
 TEST(DamageNumbers, CarryTheirSignDriftFadeAndGoAway) {
     TestGame game({.overrides = "{Hud/Numbers: {DamageViewUI: {_prefab: Number}}}",
                    .content = {{"Number", R"({Text: {}, CanvasGroup: {},
