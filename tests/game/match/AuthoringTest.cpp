@@ -57,6 +57,7 @@ TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
         {"{kind: KillQuestAsset, Id: A, ArenaSceneName: Nowhere}", "no scene \"Nowhere\""},
         {"{kind: KillQuestAsset, Id: A, ArenaSceneName: Loading}", "with an Arena"},
         {"{kind: BossQuestAsset, " + quest + ", MiniQuestDatas: [{TargetCount: 1}]}", "one boss for each mini-quest"},
+        {"{kind: BossQuestAsset, " + quest + ", BossQuestDatas: [{Name: Spare, MaxHp: 1}]}", "has 1 for 0"},
         {"{kind: BossQuestAsset, " + quest + ", MiniQuestDatas: [{TargetCount: 2}]}", "TargetCount of 1"},
         {"{kind: AidKitBuffAsset, Id: Robot}", "another buff has the id \"Robot\""},
         {"{kind: EnemyViewsAsset, Views: [], AvatarIcons: []}", "each of the 4 enemy sides"}};

@@ -17,6 +17,7 @@
 #include "game/match/buffs/Buff.h"
 #include "game/match/buffs/BuffAsset.h"
 #include "game/match/buffs/BuffController.h"
+#include "game/match/buffs/PlayerBuff.h"
 #include "game/match/buffs/PlayerBuffUI.h"
 #include "game/match/events/DeathZone.h"
 
@@ -251,11 +252,37 @@ TEST(Buffs, AnAidKitDoesNotRaiseTheDead) {
     EXPECT_EQ(HeroHp(), 0);
 }
 
+TEST(Buffs, ABuffEndedMeanwhileIsNotEndedAgainByTheWalkThatBeganWithIt) {
+    TestGame game(BuffsBed());
+    Give("Might");
+    Give("CloneRage");
+    int ended = 0;
+    // As the hero's death in the suit does, from inside whatever hit it.
+    const engine::Subscription nested = Buffs().OnBuffEnded.Subscribe([&] {
+        if (++ended == 1) Buffs().TryEndBuffs();
+    });
+    engine::WallClock::Pass(60);
+    game.Step();
+    EXPECT_EQ(ended, 2);
+    EXPECT_THAT(Active(), IsEmpty());
+}
+
+TEST(Buffs, TheTimerNeverShowsATimeBelowNothing) {
+    TestGame game(BuffsBed());
+    Facade::State().MatchState.BuffsState.TryGetOrCreateNew("Potion")->EndTime = TimeManager::Timestamp() - 5;
+    const auto& potion = static_cast<const PlayerBuffAsset&>(AssetOf("Potion"));
+    PlayerBuffUI::Instance().SetContent(potion, potion);
+    EXPECT_EQ(PlayerBuffUI::Instance().Owner().FindInChildren<engine::Text>()->GetText(), "0:00");
+}
+
 TEST(Buffs, AWeaponsLabelBeginsWithItsDamageInTheHerosHands) {
-    TestGame game({.content = {{"Weapons/Stick", "{template: Weapons/Sword1, Weapon: {_damage: 6.45}}"}},
-                   .patches = {{"GeneralSettings", "PlayerDamageMultiplier: 2"},
-                               {"BuffAssets/Blaster", "BonusWeapon: Weapons/Stick\n_additionalText: ' a hit'"}}});
+    TestGame game(
+        {.content = {{"Weapons/Stick", "{template: Weapons/Sword1, Weapon: {_damage: 6.45}}"},
+                     {"BuffAssets/Unarmed", "{kind: PlayerWeaponBuffAsset, Id: Unarmed, _additionalText: ' a hit'}"}},
+         .patches = {{"GeneralSettings", "PlayerDamageMultiplier: 2"},
+                     {"BuffAssets/Blaster", "BonusWeapon: Weapons/Stick\n_additionalText: ' a hit'"}}});
     EXPECT_EQ(AssetOf("Blaster").GetAdditionalText(), "12 a hit");
+    EXPECT_EQ(AssetOf("Unarmed").GetAdditionalText(), " a hit") << "no weapon, no figure";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "game/combat/damage/DamageManager.h"
 #include "game/combat/health/Health.h"
+#include "game/combat/health/HealthBarHolder.h"
 #include "game/combat/units/Boss.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/framework/core/Facade.h"
@@ -16,6 +17,7 @@
 #include "game/match/quests/Quest.h"
 #include "game/match/quests/QuestAsset.h"
 #include "game/match/quests/QuestsController.h"
+#include "game/ui/bars/HealthBar.h"
 #include "support/FullSize.h"
 
 namespace game {
@@ -112,6 +114,17 @@ TEST(Quests, MinedExcessCarriesOverAndSpendingSetsTheQuestBack) {
     EXPECT_THAT(Running()->GetMiniQuestProgressText(), HasSubstr("-1/10"));
 }
 
+TEST(Quests, AMiniQuestOfNothingFillsItsShareOfTheBarEvenWhileSpendingHoldsItOpen) {
+    GameSetup setup = Campaign("QuestAssets/Mine");
+    std::string& mine = setup.content["QuestAssets/Mine"];
+    mine.replace(mine.find("{TargetCount: 10}]"), 18, "{TargetCount: 0}]");
+    TestGame game(setup);
+    InventoryManager::AddToItem("Ore", 10);
+    InventoryManager::Withdraw("Ore", 3);
+    EXPECT_THAT(Running()->GetMiniQuestProgressText(), HasSubstr("-3/0"));
+    EXPECT_EQ(Running()->GetCurrentQuestProgress(), 1);
+}
+
 TEST(Quests, CarriedExcessIsSettledAtTheNextStartAndTheLastQuestIsReplayed) {
     TestGame game(Campaign("QuestAssets/Mine"));
     InventoryManager::AddToItem("Ore", 25);
@@ -204,6 +217,18 @@ TEST(Bosses, TheSceneMayEndDuringADissolveAndABadCountSkipsNoBoss) {
     game.RunFor(times.HideBossHealthBarDelay + times.StartDissolveBossDelay + times.DissolveBossTime / 2);
     game.ReloadMap();
     EXPECT_EQ(AwaitBoss(game, "Second").Health().CurrentHp(), 400);
+}
+
+TEST(Bosses, OneWithoutAnEffectPointStillShowsItsBar) {
+    GameSetup setup = Campaign("QuestAssets/Boss");
+    setup.content["Templates/Units/Plain"] = "{template: Templates/Units/BossGolem, Boss: {_spawnEffectPoint: null}}";
+    std::string& quest = setup.content["QuestAssets/Boss"];
+    for (std::size_t at = quest.find("Units/BossGolem"); at != std::string::npos; at = quest.find("Units/BossGolem")) {
+        quest.replace(at, 15, "Units/Plain");
+    }
+    TestGame game(setup);
+    UnitData& boss = AwaitBoss(game, "First");
+    EXPECT_TRUE(boss.Health().HealthBarHolder().HealthBar()->Owner().IsActive());
 }
 
 TEST(Bosses, StayAwayFromOtherQuests) {

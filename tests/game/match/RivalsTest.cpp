@@ -81,10 +81,13 @@ TEST(MatchStart, NewRivalsJoinOneASecondAndAResumedMatchHasTheSameOnesAtOnce) {
     EXPECT_EQ(game.Get<engine::Text>("Test/Enemy3").GetText(), name);
     EXPECT_THAT(Feed(game), Contains(name + " " + Facade::Settings().JoinEnemyPostfix));
 
+    Match().EnemyMatchStates[Side::Enemy3].Name = "<#FF0000FF>Sly<br>";
     const auto roster = Roster();
     game.Restart(200);
     EXPECT_EQ(ShownBases(game), 3);
     EXPECT_EQ(Roster(), roster);
+    EXPECT_EQ(engine::RichText::Plain(game.Get<engine::Text>("Test/Enemy3").GetText()), "<#FF0000FF>Sly<br>")
+        << "shown literally";
     EXPECT_THAT(Feed(game), ElementsAre(Facade::Settings().JoinPlayerText));
 
     game.Restart(400);
@@ -111,8 +114,22 @@ TEST(MatchStart, ADamagedRosterIsDrawnAnewWithNoTwoSidesAlike) {
             looks.insert(EnemyViewsController::Instance().GetDefaultAvatarIcon(side));
         }
         EXPECT_THAT(looks, SizeIs(8));
+        EXPECT_THAT(Roster(), Each(Not(HasSubstr("99")))) << "an index outside the lists is drawn anew";
     }
     EXPECT_THROW(EnemyViewsController::Instance().GetBigArmor(Side::Player), std::out_of_range);
+}
+
+TEST(MatchStart, TooFewLooksAreDealtOutAgainRatherThanLeavingASideWithout) {
+    GameSetup setup = RivalsBed();
+    setup.patches["EnemyViews"] =
+        "Views: [{DefaultView: Armors/RivalRed, BigView: Armors/RivalRedBig}, "
+        "{DefaultView: Armors/RivalGreen, BigView: Armors/RivalGreenBig}]\nAvatarIcons: [Icons/Avatar1, Icons/Avatar2]";
+    TestGame game(setup);
+    std::vector<int> armors;
+    for (const auto& [side, enemy] : Match().EnemyMatchStates) armors.push_back(enemy.ArmorIndex);
+    ASSERT_THAT(armors, SizeIs(4));
+    EXPECT_THAT(std::vector(armors.begin(), armors.begin() + 2), UnorderedElementsAre(0, 1));
+    EXPECT_THAT(std::vector(armors.begin() + 2, armors.end()), UnorderedElementsAre(0, 1));
 }
 
 TEST(MatchStart, RivalsAndTheirDirectorSitOutABossQuest) {

@@ -135,6 +135,16 @@ TEST(Tutorial, ASequenceThatThePlayerIsPastCountsAsCompleted) {
     EXPECT_EQ(CurrentStep(), "Walk");
 }
 
+TEST(TutorialPointers, AStepWithATargetLeadsTheWayWithoutAnArrowWhenTheSceneHasNone) {
+    GameSetup setup = Tutorial(Steps(Walk()), Steps(""));
+    setup.objects.replace(setup.objects.find("_tutorialArrow: ../Arrow, "), 26, "");
+    TestGame game(setup);
+    EXPECT_EQ(CurrentStep(), "Walk");
+    game.MoveHero({20, 0, 0});
+    game.RunFor(1);
+    EXPECT_THAT(Completed(), ElementsAre("First", "Second"));
+}
+
 TEST(TutorialPointers, TheArrowLeadsFromBesideTheHeroAndThenMarksTheTarget) {
     struct Case {
         std::string fields;

@@ -164,10 +164,10 @@ TEST(UpgradeLabels, NameAWeaponsDamageAndAnArmoursHitPoints) {
         {name: Labels, TextUpgradeBuildingsController: {
             _weaponDatas: [{Object: Sword}, {EmptyBuilding: ../Forge, Object: Sword}, {EmptyBuilding: ../Forge}],
             _armorDatas: [{EmptyBuilding: ../Armory, Object: Mail}]}}])",
-                   .content = {{"Sword", "{template: Weapons/Sword2, Weapon: {_damage: 25.5}}"},
+                   .content = {{"Sword", "{template: Weapons/Sword2, Weapon: {_damage: 1.2345678}}"},
                                {"Mail", "{template: Armors/Fighter2, Armor: {_hp: 150}}"}}});
 
-    EXPECT_EQ(TextAt(game, "Test/Forge/Look/Label"), "25.5D");
+    EXPECT_EQ(TextAt(game, "Test/Forge/Look/Label"), "1.234568D");
     EXPECT_EQ(TextAt(game, "Test/Armory/Look/Label"), "150血");
 }
 

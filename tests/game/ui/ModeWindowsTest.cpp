@@ -8,7 +8,10 @@
 #include "engine/content/Resources.h"
 #include "game/combat/damage/DamageManager.h"
 #include "game/economy/items/InventoryManager.h"
+#include "game/economy/places/BuyManager.h"
+#include "game/framework/core/AssetsManager.h"
 #include "game/framework/core/Facade.h"
+#include "game/framework/maps/MapSwitchManager.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/buffs/PlayerBuff.h"
 #include "game/match/modes/GameModeManager.h"
@@ -163,6 +166,28 @@ TEST_F(PotionBarTest, APotionEndedEarlyLocksTheBarOnlyUntilItsTimeIsOver) {
     game.RunFor(6);
     TapAt(game, row + "/Buy");
     EXPECT_EQ(Coins(), 40) << "no other buff has ended, and yet the bar sells again";
+}
+
+TEST_F(PotionBarTest, AVideoThatEndsAfterItsSceneSellsNothing) {
+    // The map is loaded anew at the end of the frame of the tap, before the video ends.
+    MapSwitchManager::StartLoadScene(MapSwitchManager::MapSwitchName(), /*isUseFade=*/false);
+    game.Get<engine::Button>(row + "/Buy").Click();
+    game.WatchAd();
+    game.RunFor(1);
+    EXPECT_FALSE(BuffController::Instance().HasPlayerBuff());
+    EXPECT_EQ(Coins(), 40);
+}
+
+TEST_F(PotionBarTest, SellsNothingInTheRobotSuitNeitherForCoinsNorForAVideo) {
+    BuffController& buffs = BuffController::Instance();
+    buffs.AddBuff(*AssetsManager::TryGetBuffAsset("Robot"));
+    const PlayerBuffAsset& tonic = *game.Get<BuyPotionItemUI>(row).BuffAsset();
+    InventoryManager::AddToItem("Coin", 100);
+    TapAt(game, row + "/Buy");
+    BuyManager::ForceBuy(tonic);
+    EXPECT_EQ(Coins(), 140);
+    EXPECT_FALSE(buffs.HasPlayerBuff());
+    EXPECT_TRUE(buffs.HasRobotBuff());
 }
 
 TEST(Settings, StoreTheNameAsTypedAndOpenThePrivacyPolicy) {

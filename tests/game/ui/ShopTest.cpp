@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/framework/core/Facade.h"
+#include "game/framework/maps/MapSwitchManager.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/services/ads/AdsRewardedLogic.h"
 #include "game/ui/shop/ShopChest.h"
@@ -59,6 +60,20 @@ TEST(Shop, ASaveThatTheChestsItemsCauseDoesNotOfferThemAgain) {
     game.KillAndRestart();
     EXPECT_EQ(Coins(), coins + 70);
     EXPECT_GT(ShopChestManager::GetTimeLeftCooldownChest(), 0);
+}
+
+TEST(Shop, AVideoThatEndsAfterItsSceneGivesNoChest) {
+    TestGame game(ShopSetup());
+    TapAt(game, ShopButton);
+    TapAt(game, Chest + "/Open");
+    const double coins = Coins();
+
+    // The map is loaded anew at the end of the frame of the tap, before the video ends.
+    MapSwitchManager::StartLoadScene(MapSwitchManager::MapSwitchName(), /*isUseFade=*/false);
+    TapAt(game, Chest + "/Open");
+    game.WatchAd();
+    game.RunFor(1);
+    EXPECT_EQ(Coins(), coins);
 }
 
 TEST(Shop, SaysSoWhenNoVideoIsReady) {

@@ -99,8 +99,9 @@ TEST(ProgressBar, StaysBetweenEmptyAndFull) {
     } cases[] = {{99.2f, 250, 0.3968f, "100/250"},
                  {150, 100, 1, "150/100"},
                  {-0.5f, 100, 0, "0/100"},
+                 {5, 0, 1, "5/0"},
                  {0, 0, 0, "0/0"},
-                 {5, 0, 0, "5/0"}};
+                 {-5, 0, 0, "-5/0"}};
 
     for (const auto& [current, max, fill, text] : cases) {
         game.Get<BossHealthBar>("Test").SetValue(current, max);
@@ -114,6 +115,11 @@ TEST(ProgressBar, TheAnimatedOneCoversAShareOfTheWayEachSecond) {
     game.Get<AnimatedProgressBar>("Test").SetValue(1, 1);
     game.RunFor(1);
     EXPECT_NEAR(game.Get<engine::Image>("Test").FillAmount(), 0.095, 0.002);
+
+    game.Get<engine::Image>("Test").SetFillAmount(1);
+    game.Get<AnimatedProgressBar>("Test").SetValue(0, 0);
+    game.RunFor(1);
+    EXPECT_NEAR(game.Get<engine::Image>("Test").FillAmount(), 0.905, 0.002) << "0 of 0 glides to empty";
 }
 
 TEST(EnemyHealthBar, FollowsItsUnitShrinksWithDistanceAndHidesTenSecondsAfterTheFirstHit) {
@@ -199,6 +205,20 @@ TEST_F(ResourceCounterTest, AGainReplacesTheSequencesOfTheOneBefore) {
     game.RunFor(10);
     const std::size_t afterOne = tasksAfterGains(1);
     EXPECT_EQ(tasksAfterGains(100), afterOne);
+}
+
+TEST(ResourceCounter, AFadeOfNoTimeAndARoomForNoLinesStillShowTheLastGain) {
+    TestGame game({.objects = R"([{name: Counter, CanvasGroup: {},
+        ResourceCounter: {_canvasGroup: ., _parent: .., _maxNumberCounters: 0, _changeAlphaTime: 0, _itemCells: [A]},
+        children: [{name: A, template: Ui/Kit/ItemCell}]}])"});
+    auto& counter = game.Get<ResourceCounter>("Test");
+    counter.UpdateCounter(Items("Coin", 5), false);
+    counter.UpdateCounter(Items("Gem", 7), false);
+    EXPECT_EQ(game.At("Test/Counter/A").FindInChildren<engine::Text>()->GetText(), "+7");
+    EXPECT_EQ(game.Get<engine::CanvasGroup>("Test").Alpha(), 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<engine::CanvasGroup>("Test").Alpha() != 1; }, 5));
+    EXPECT_EQ(game.Get<engine::CanvasGroup>("Test").Alpha(), 0) << "the fade-out is over at once";
 }
 
 TEST(DamageNumbers, CarryTheirSignDriftFadeAndGoAway) {

@@ -3,6 +3,8 @@
 #include "game/economy/buildings/BuildingAsset.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/kinds/ChangeCostLogic.h"
+#include "game/framework/core/Facade.h"
+#include "game/framework/core/TimeManager.h"
 #include "game/framework/save/BuildingState.h"
 #include "game/framework/save/GameStateManager.h"
 #include "game/framework/statistics/StatisticController.h"
@@ -41,11 +43,15 @@ bool BuyManager::TryForceBuy(const BuildingAsset& asset) {
 }
 
 bool BuyManager::CanBuy(const PlayerBuffAsset& asset) {
-    // A potion's saved record counts only while its time runs. A potion ended early (by the robot suit) leaves its
-    // record behind, and records go only when another buff of the match ends, so counting every record could lock the
-    // bar for the rest of the match.
+    // A potion's record in the match counts only while its time runs. A potion ended early (by the robot suit) leaves
+    // its record behind, and records go only when another buff of the match ends, so counting every record could lock
+    // the bar for the rest of the match.
+    const auto record = Facade::State().MatchState.BuffsState.TryGet(asset.Id);
+    if (record && record->EndTime > TimeManager::Timestamp()) return false;
+
+    // The robot suit takes no potion: without this, the coins would go and the potion would run inside the suit.
     const BuffController& buffs = BuffController::Instance();
-    return !buffs.IsInUse(asset) && !buffs.HasPlayerBuff();
+    return !buffs.HasPlayerBuff() && buffs.CanAddBuff(asset);
 }
 
 bool BuyManager::TryBuy(const PlayerBuffAsset& asset, const ChangeCostLogic& costLogic) {

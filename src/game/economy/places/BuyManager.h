@@ -24,7 +24,7 @@ public:
     /// Completes a building whatever is owed.
     static bool TryForceBuy(const BuildingAsset& asset);
 
-    /// No potion is at work, and this one has no time left from earlier in the match.
+    /// No potion is at work, this one has no time left from earlier in the match, and the robot suit is not worn.
     static bool CanBuy(const PlayerBuffAsset& asset);
     static bool TryBuy(const PlayerBuffAsset& asset, const ChangeCostLogic& costLogic);
 

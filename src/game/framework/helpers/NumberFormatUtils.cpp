@@ -40,6 +40,10 @@ std::string NumberFormatUtils::General(float value) {
     return WithDeviceSeparator(fmt::format("{}", value + 0.0f));
 }
 
+std::string NumberFormatUtils::SevenDigits(float value) {
+    return WithDeviceSeparator(fmt::format("{:.7G}", value + 0.0f));
+}
+
 std::string NumberFormatUtils::GetStringFromDouble(double value) {
     if (value < FirstWithPostfix || !std::isfinite(value)) return General(value);
 

@@ -11,6 +11,9 @@ public:
     static std::string General(double value);
     static std::string General(float value);
 
+    /// The general format of a float as written for labels: up to seven significant digits, "1.234568".
+    static std::string SevenDigits(float value);
+
     /// From 10000 on with a postfix and one decimal, cut off: "12.3K", "2M".
     static std::string GetStringFromDouble(double value);
 

@@ -46,11 +46,7 @@ void Teleport::OnFrame(float deltaTime) {
     const float holdTime = Facade::Settings().PlayerTeleportTime;
     _currentPlayerTeleportTime += deltaTime;
     _progressBarUI->SetValue(_currentPlayerTeleportTime, holdTime);
-    if (_currentPlayerTeleportTime < holdTime) return;
-
-    Move(*_playerBeacon);
-    ProxyAnalytics::SendPlayerTeleport(_teleportDestinationType);
-    EndHold();
+    if (_currentPlayerTeleportTime >= holdTime) EndHold();
 }
 
 void Teleport::StartHold(TeleportBeacon& playerBeacon) {
@@ -61,8 +57,14 @@ void Teleport::StartHold(TeleportBeacon& playerBeacon) {
 }
 
 void Teleport::EndHold() {
+    if (!_playerBeacon) return;
+    if (_currentPlayerTeleportTime >= Facade::Settings().PlayerTeleportTime) {
+        Move(*_playerBeacon);
+        ProxyAnalytics::SendPlayerTeleport(_teleportDestinationType);
+    }
     _progressBarUI->Hide();
     _playerBeacon = nullptr;
+    _currentPlayerTeleportTime = 0;
 }
 
 void Teleport::Move(TeleportBeacon& beacon) {

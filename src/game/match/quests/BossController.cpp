@@ -26,7 +26,7 @@ engine::Sequence BossController::CreateFirstBoss() {
 engine::Sequence BossController::ChangeBoss() {
     const GeneralSettings& settings = Facade::Settings();
     co_await engine::Seconds(settings.HideBossHealthBarDelay);
-    if (const auto bar = _bossData->Health().HealthBarHolder().HealthBar()) bar->Hide();
+    _bossData->Health().HealthBarHolder().HealthBar()->Hide();
 
     co_await engine::Seconds(settings.StartDissolveBossDelay);
     engine::Sequence dissolve = Helper::Crt(settings.DissolveBossTime, [this](float value) { SetDissolve(value); });
@@ -56,6 +56,7 @@ void BossController::TryCreateBoss() {
         const auto renderers = boss.Owner().FindAllInChildren<engine::ModelRenderer>();
         _bossRenderers.assign(renderers.begin(), renderers.end());
     }
+    // The point is optional on a boss; without one there is no effect, and the bar below must still show.
     if (const auto point = boss.SpawnEffectPoint()) {
         EffectController::Instance().Spawn(data->SpawnEffect, nullptr, point->Position());
     }

@@ -1,5 +1,7 @@
 #include "game/ui/bars/ProgressBarUI.h"
 
+#include <cmath>
+
 #include "engine/canvas/Image.h"
 #include "engine/content/Fields.h"
 
@@ -10,8 +12,9 @@ void ProgressBarUI::Describe(engine::Fields& fields) {
 }
 
 void ProgressBarUI::SetValue(float current, float max) {
-    const float share = max != 0 ? current / max : 0;
-    UpdateFillImage(share > 0 ? engine::Clamp01(share) : 0);
+    // 0 of 0 is no number at all, and would stay one in a bar that glides towards it; such a bar is empty.
+    const float share = current / max;
+    UpdateFillImage(std::isnan(share) ? 0 : engine::Clamp01(share));
     OnValueUpdated(current, max);
 }
 

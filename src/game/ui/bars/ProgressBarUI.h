@@ -14,7 +14,7 @@ class ProgressBarUI : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// A maximum of 0 gives an empty bar.
+    /// The share is clamped to 0..1, so a maximum of 0 gives a full bar for a value above 0, and 0 of 0 an empty one.
     void SetValue(float current, float max);
     void SetFillColor(const engine::Color& color);
 

@@ -14,7 +14,7 @@ template <class T, class Figure>
 void WriteLabels(const std::vector<TextUpgradeBuildingsData<T>>& datas, Figure figureOf, const std::string& postfix) {
     for (const auto& data : datas) {
         if (!data.Object || !data.EmptyBuilding) continue;
-        data.EmptyBuilding->SetText(NumberFormatUtils::General(figureOf(*data.Object)) + postfix);
+        data.EmptyBuilding->SetText(NumberFormatUtils::SevenDigits(figureOf(*data.Object)) + postfix);
     }
 }
 
