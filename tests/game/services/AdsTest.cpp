@@ -131,25 +131,29 @@ void LeaveAndReturn(TestGame& game) {
 }
 
 TEST(AdCard, TheGameStaysPausedBeneathItWhenTheFocusReturns) {
-    TestGame game(WithAds({}, "StartCooldownInterstitialAds: 99999"));
-    int ticks = 0;
-    const auto watch = StatisticController::Instance().EveryOneSecond.Subscribe([&] { ++ticks; });
-    int rewards = 0;
-    RequestVideo(rewards);
-    ASSERT_TRUE(AdComes(game, 1));
+    for (const bool isRewarded : {true, false}) {
+        SCOPED_TRACE(isRewarded ? "video" : "interstitial");
+        TestGame game(WithEagerInterstitials());
+        game.RunFor(4);
+        int ticks = 0;
+        const auto watch = StatisticController::Instance().EveryOneSecond.Subscribe([&] { ++ticks; });
+        int rewards = 0;
+        isRewarded ? RequestVideo(rewards) : RequestInterstitial(/*isForce=*/true);
+        ASSERT_TRUE(AdComes(game, 1));
 
-    LeaveAndReturn(game);
-    const int ticksUnderTheCard = ticks;
-    game.RunFor(2);
-    EXPECT_TRUE(IsPaused());
-    EXPECT_EQ(ticks, ticksUnderTheCard) << "the game's clock stands still";
-    EXPECT_THAT(game.Events("Application"), ElementsAre("Application: Focus Lost {}", "Application: Focus {}"));
+        LeaveAndReturn(game);
+        const int ticksUnderTheCard = ticks;
+        game.RunFor(2);
+        EXPECT_TRUE(IsPaused());
+        EXPECT_EQ(ticks, ticksUnderTheCard) << "the game's clock stands still";
+        EXPECT_THAT(game.Events("Application"), ElementsAre("Application: Focus Lost {}", "Application: Focus {}"));
 
-    game.WatchAd();
-    EXPECT_EQ(rewards, 1);
-    EXPECT_FALSE(IsPaused());
-    game.RunFor(1.1f);
-    EXPECT_GT(ticks, ticksUnderTheCard);
+        game.WatchAd();
+        EXPECT_EQ(rewards, isRewarded ? 1 : 0);
+        EXPECT_FALSE(IsPaused());
+        game.RunFor(1.1f);
+        EXPECT_GT(ticks, ticksUnderTheCard);
+    }
 }
 
 TEST(AdCard, AnInterstitialDueBeneathAVideoWaitsForItAlsoWhenTheFocusReturns) {
