@@ -239,13 +239,19 @@ TEST(Interstitial, TheFirstComesAfterThreeMinutesOfPlayAndItsCountdown) {
 TEST(Interstitial, TheIdleTriggerWaitsForAPlayerWhoTouchesNothing) {
     TestGame game(WithAds({},
                           "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 3, "
-                          "TimeAfterLastRVToShowInterstitial: 9000000000, TimeIdleToCallInterstitial: 5"));
+                          "InterstitialAdsReloadTime: 0, TimeAfterLastRVToShowInterstitial: 9000000000, "
+                          "TimeIdleToCallInterstitial: 5"));
     for (int touch = 0; touch < 3; ++touch) {
         engine::Input::Current().Tap({270, 300});
         EXPECT_FALSE(AdComes(game, 4.9f));
     }
     game.WatchAd();
     EXPECT_THAT(game.Events("INT_viewed"), ElementsAre(HasSubstr("idle_trigger")));
+
+    // The tap that closed it went to the card, so only the interstitial's end starts the idle time again.
+    EXPECT_FALSE(AdComes(game, 6.5f));
+    game.WatchAd();
+    EXPECT_THAT(game.Events("INT_viewed"), SizeIs(2));
 }
 
 TEST(Interstitial, FollowsAClosingWindowAtOnceButNotDuringACountdown) {

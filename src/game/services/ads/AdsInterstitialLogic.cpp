@@ -129,12 +129,12 @@ void AdsInterstitialLogic::ShowInterstitialIfPossible(std::function<void()> onSu
 void AdsInterstitialLogic::StartCountdown(AdsData ad) {
     const float delay = AdsController::Settings().DelayInterstitialAdsAfterCall;
     _isDuringTryShowing = true;
+    InterstitialAdsTimerUI::Instance().Show(delay);
     _host.CallAfter(delay, [this, ad = std::move(ad)] {
         _isDuringTryShowing = false;
         if (InterstitialAdsTimerUI::IsAwake()) InterstitialAdsTimerUI::Instance().Hide();
         TryInterstitialIfPossible(ad);
     });
-    InterstitialAdsTimerUI::Instance().Show(delay);
 }
 
 void AdsInterstitialLogic::TryInterstitialIfPossible(AdsData ad) {
