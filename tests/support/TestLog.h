@@ -21,7 +21,7 @@ public:
     /// Accepts all error lines so far, and returns them.
     [[nodiscard]] std::vector<std::string> TakeErrors();
 
-    /// The information and warning lines that contain `text`, oldest first.
+    /// The debug, information and warning lines that contain `text`, oldest first.
     std::vector<std::string> Lines(std::string_view text = "") const;
     int Count(std::string_view text) const { return static_cast<int>(Lines(text).size()); }
     void ForgetLines() { _lines.clear(); }

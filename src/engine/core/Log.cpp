@@ -9,6 +9,7 @@ namespace {
 LogSink* currentSink = nullptr;
 
 std::string_view PrefixOf(LogLevel level) {
+    if (level == LogLevel::Debug) return "debug";
     if (level == LogLevel::Info) return "info";
     return level == LogLevel::Warning ? "warning" : "error";
 }

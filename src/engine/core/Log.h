@@ -7,11 +7,17 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
-/// The log: `info: `, `warning: ` and `error: ` lines on standard error, unless a `LogSink` takes them.
+/// The log: `debug: `, `info: `, `warning: ` and `error: ` lines on standard error, unless a `LogSink` takes them.
 class Log {
 public:
+    /// For notices that only a developer follows.
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
+
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -189,6 +189,32 @@ TEST(Joystick, FollowsOneFingerSnapsAndResets) {
     EXPECT_THAT(free.Direction(), IsAt(0, 0));
 }
 
+TEST(Input, ACoverLetsGoOfEveryHeldFingerAndKey) {
+    TestWorld world(R"([{name: Hud, Canvas: {}, children: [
+        {name: Stick, Joystick: {radius: 50}}, {name: Button, Rect: {size: 100}, Button: {}}]}])");
+    Joystick& stick = world.Get<Joystick>();
+    Button& button = world.Get<Button>("Hud/Button");
+    const ClickCounter counter(button);
+    Input& input = Input::Current();
+    input.PointerDown({100, 100}, 1);
+    input.PointerMove({125, 100}, 1);
+    input.PointerDown(Middle, 2);
+    input.KeyDown(Key::W);
+    world.Step();
+    ASSERT_THAT(stick.Direction(), IsAt(0.5f, 0));
+    ASSERT_GT(button.PressDepth(), 0);
+
+    input.SetCovered(true);
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0));
+    EXPECT_EQ(input.KeyDirection(), Vec2(0));
+    input.PointerMove({100, 150}, 1);
+    input.PointerUp(Middle, 2);
+    world.RunFor(0.2f);
+    EXPECT_THAT(stick.Direction(), IsAt(0, 0)) << "the finger was let go";
+    EXPECT_EQ(button.PressDepth(), 0);
+    EXPECT_EQ(counter.clicks, 0) << "a finger let go clicks nothing when it is lifted";
+}
+
 TEST(TextField, TakesTheKeyboardFromTheJoystickAndKeepsItsTextValid) {
     TestWorld world(R"([{name: Hud, Canvas: {}, children: [
         {name: Stick, Joystick: {}}, {name: Name, Rect: {}, Text: {}, TextField: {label: .}}]}])");

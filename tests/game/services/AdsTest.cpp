@@ -8,6 +8,7 @@
 #include "game/framework/core/Facade.h"
 #include "game/framework/core/TimeManager.h"
 #include "game/framework/maps/InterstitialAdsTimerUI.h"
+#include "game/framework/statistics/StatisticController.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/services/ads/ABManager.h"
 #include "game/services/ads/AdsController.h"
@@ -121,6 +122,61 @@ TEST(AdCard, TimePlayedRunsOnBeneathItWhileItTakesAllInput) {
     EXPECT_EQ(joystick.Direction(), engine::Vec2(1, 0));
 }
 
+/// Leaves the game's window and comes back, as a player who clicks another window does.
+void LeaveAndReturn(TestGame& game) {
+    game.Session().NotifyFocus(false);
+    game.Step();
+    game.Session().NotifyFocus(true);
+    game.Step();
+}
+
+TEST(AdCard, TheGameStaysPausedBeneathItWhenTheFocusReturns) {
+    for (const bool isRewarded : {true, false}) {
+        SCOPED_TRACE(isRewarded ? "video" : "interstitial");
+        TestGame game(WithEagerInterstitials());
+        game.RunFor(4);
+        int ticks = 0;
+        const auto watch = StatisticController::Instance().EveryOneSecond.Subscribe([&] { ++ticks; });
+        int rewards = 0;
+        isRewarded ? RequestVideo(rewards) : RequestInterstitial(/*isForce=*/true);
+        ASSERT_TRUE(AdComes(game, 1));
+
+        LeaveAndReturn(game);
+        const int ticksUnderTheCard = ticks;
+        game.RunFor(2);
+        EXPECT_TRUE(IsPaused());
+        EXPECT_EQ(ticks, ticksUnderTheCard) << "the game's clock stands still";
+        EXPECT_THAT(game.Events("Application"), ElementsAre("Application: Focus Lost {}", "Application: Focus {}"));
+
+        game.WatchAd();
+        EXPECT_EQ(rewards, isRewarded ? 1 : 0);
+        EXPECT_FALSE(IsPaused());
+        game.RunFor(1.1f);
+        EXPECT_GT(ticks, ticksUnderTheCard);
+    }
+}
+
+TEST(AdCard, AnInterstitialDueBeneathAVideoWaitsForItAlsoWhenTheFocusReturns) {
+    TestGame game(WithAds({},
+                          "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 1, "
+                          "TimeAfterLastRVToShowInterstitial: 0, TimeIdleToCallInterstitial: 1000"));
+    int rewards = 0;
+    RequestVideo(rewards);
+    ASSERT_TRUE(AdComes(game, 1));
+    ASSERT_TRUE(game.RunUntil([&] { return IsUp(game, Countdown); }, 3)) << "the time trigger asks under the video";
+
+    LeaveAndReturn(game);
+    game.RunFor(4);
+    EXPECT_EQ(game.Ads().Interstitial().Card(), nullptr);
+
+    game.WatchAd();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_THAT(game.Events("RV_viewed"), ElementsAre("RV_viewed {placement: place, time: 0, source: source, "
+                                                      "item_id: item, value: 5}"));
+    EXPECT_FALSE(AdComes(game, 4)) << "the video put the next interstitial back";
+    EXPECT_THAT(game.Events("INT_viewed"), IsEmpty());
+}
+
 TEST(RewardedVideo, AFailedLoadIsTriedAgainAfterEverLongerWaits) {
     TestGame game(WithAds({}, "StartCooldownInterstitialAds: 99999"));
     const auto secondsToNextLoad = [&] {
@@ -183,13 +239,19 @@ TEST(Interstitial, TheFirstComesAfterThreeMinutesOfPlayAndItsCountdown) {
 TEST(Interstitial, TheIdleTriggerWaitsForAPlayerWhoTouchesNothing) {
     TestGame game(WithAds({},
                           "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 3, "
-                          "TimeAfterLastRVToShowInterstitial: 9000000000, TimeIdleToCallInterstitial: 5"));
+                          "InterstitialAdsReloadTime: 0, TimeAfterLastRVToShowInterstitial: 9000000000, "
+                          "TimeIdleToCallInterstitial: 5"));
     for (int touch = 0; touch < 3; ++touch) {
         engine::Input::Current().Tap({270, 300});
         EXPECT_FALSE(AdComes(game, 4.9f));
     }
     game.WatchAd();
     EXPECT_THAT(game.Events("INT_viewed"), ElementsAre(HasSubstr("idle_trigger")));
+
+    // The tap that closed it went to the card, so only the interstitial's end starts the idle time again.
+    EXPECT_FALSE(AdComes(game, 6.5f));
+    game.WatchAd();
+    EXPECT_THAT(game.Events("INT_viewed"), SizeIs(2));
 }
 
 TEST(Interstitial, FollowsAClosingWindowAtOnceButNotDuringACountdown) {

@@ -17,7 +17,7 @@ public:
 
     static void StopGame();
 
-    /// Leaves time standing while a window holds the pause: see `PauseHold`.
+    /// Leaves time standing while a window or an ad holds the pause: see `PauseHold`.
     static void ResumeGame();
 
 private:

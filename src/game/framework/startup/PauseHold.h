@@ -2,8 +2,8 @@
 
 namespace game {
 
-/// Lets a window keep the game paused. While any hold is taken, `LoadingManager::ResumeGame` leaves time standing, so
-/// neither the end of an ad nor the return of focus starts the game behind the window.
+/// Lets a window or a full-screen ad keep the game paused. While any hold is taken, `LoadingManager::ResumeGame` leaves
+/// time standing, so neither the end of another ad nor the return of focus starts the game behind the window or the ad.
 class PauseHold {
 public:
     PauseHold() = default;

@@ -16,8 +16,8 @@ constexpr int MostDoublings = 6;
 AdLoadRetry::AdLoadRetry(engine::Component& host, std::function<void()> load) : _host(host), _load(std::move(load)) {}
 
 void AdLoadRetry::OnLoadFailed() {
-    _retryAttempt = std::min(_retryAttempt + 1, MostDoublings);
-    _host.CallAfter(static_cast<float>(1 << _retryAttempt), _load);
+    ++_retryAttempt;
+    _host.CallAfter(static_cast<float>(1 << std::min(_retryAttempt, MostDoublings)), _load);
 }
 
 }  // namespace game

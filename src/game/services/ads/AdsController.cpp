@@ -68,7 +68,7 @@ void AdsController::Init() {
 void AdsController::InitSDK() {
     platform::AdService& service = platform::AdService::Current();
     Listen(service.OnInitialized, [this](const std::string& consentDialogState) {
-        engine::Log::Info("Ads SDK initialized, consent dialog state: {}", consentDialogState);
+        engine::Log::Debug("Ads SDK initialized, consent dialog state: {}", consentDialogState);
         AdsBannerLogic.InitializeBannerAds();
         AdsInterstitialLogic.InitializeInterstitialAds();
         AdsRewardedLogic.InitializeRewardedAds();

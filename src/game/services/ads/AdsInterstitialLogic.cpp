@@ -10,7 +10,6 @@
 #include "game/framework/helpers/ConvertUtil.h"
 #include "game/framework/helpers/Helper.h"
 #include "game/framework/maps/InterstitialAdsTimerUI.h"
-#include "game/framework/startup/LoadingManager.h"
 #include "game/framework/statistics/StatisticController.h"
 #include "game/services/ads/AdsController.h"
 #include "game/services/ads/AdsGate.h"
@@ -104,13 +103,13 @@ void AdsInterstitialLogic::InitializeInterstitialAds() {
         engine::Log::Info("Interstitial failed to load with error code: {}", errorCode);
         _retry.OnLoadFailed();
     });
-    _notices += ads.OnDisplayFailed.Subscribe([](int errorCode) {
+    _notices += ads.OnDisplayFailed.Subscribe([this](int errorCode) {
         engine::Log::Info("Interstitial failed to display with error code: {}", errorCode);
         EndAd();
     });
-    _notices += ads.OnHidden.Subscribe([] {
+    _notices += ads.OnHidden.Subscribe([this] {
         engine::Log::Info("OnInterstitialDismissedEvent");
-        LoadingManager::ResumeGame();
+        _pause.Release();
         InterstitialComplete();
     });
     _notices += ads.OnRevenuePaid.Subscribe([](double revenue) {
@@ -130,12 +129,12 @@ void AdsInterstitialLogic::ShowInterstitialIfPossible(std::function<void()> onSu
 void AdsInterstitialLogic::StartCountdown(AdsData ad) {
     const float delay = AdsController::Settings().DelayInterstitialAdsAfterCall;
     _isDuringTryShowing = true;
+    InterstitialAdsTimerUI::Instance().Show(delay);
     _host.CallAfter(delay, [this, ad = std::move(ad)] {
         _isDuringTryShowing = false;
         if (InterstitialAdsTimerUI::IsAwake()) InterstitialAdsTimerUI::Instance().Hide();
         TryInterstitialIfPossible(ad);
     });
-    InterstitialAdsTimerUI::Instance().Show(delay);
 }
 
 void AdsInterstitialLogic::TryInterstitialIfPossible(AdsData ad) {
@@ -144,29 +143,32 @@ void AdsInterstitialLogic::TryInterstitialIfPossible(AdsData ad) {
     AdsController::SetAdsData(std::move(ad));
 
     if (IsEditor()) return ShowFakeInterstitial();
-    if (!IsLoaded()) return engine::Log::Info("Interstitial is not ready");
-    Interstitials().Show(AdsController::InterstitialAdUnitId());
-    LoadingManager::StopGame();
+    if (IsLoaded()) {
+        Interstitials().Show(AdsController::InterstitialAdUnitId());
+    } else {
+        engine::Log::Info("Interstitial is not ready");
+    }
+    _pause.Take();
 }
 
 void AdsInterstitialLogic::ShowFakeInterstitial() {
     if (_fakeWindow) return;
     _fakeWindow = UIFactory::Instance().CreateFakeInterstitialWindow();
-    if (_fakeWindow) _fakeWindow->SetContent(InterstitialComplete);
+    if (_fakeWindow) _fakeWindow->SetContent([this] { InterstitialComplete(); });
 }
 
 void AdsInterstitialLogic::InterstitialComplete() {
-    const AdsData ad = AdsController::TakeAdsData();
     ResetInterstitialTime();
-    if (ad.OnSuccessfully) ad.OnSuccessfully();
-    CountView(ad.Place);
+    // Held for the call, which may replace the context.
+    if (const auto onSuccessfully = AdsController::GetAdsData().OnSuccessfully) onSuccessfully();
+    CountView(AdsController::GetAdsData().Place);
     EndAd();
 }
 
 void AdsInterstitialLogic::EndAd() {
     AdsController::GetAdsData().Clear();
     LoadInterstitial();
-    LoadingManager::ResumeGame();
+    _pause.Release();
 }
 
 void AdsInterstitialLogic::LoadInterstitial() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/framework/startup/PauseHold.h"
 #include "game/services/ads/AdLoadRetry.h"
 
 namespace game {
@@ -41,13 +42,14 @@ private:
     void StartCountdown(AdsData ad);
     void TryInterstitialIfPossible(AdsData ad);
     void ShowFakeInterstitial();
-    static void InterstitialComplete();
-    static void EndAd();
+    void InterstitialComplete();
+    void EndAd();
     static void LoadInterstitial();
 
     engine::Component& _host;
     bool _isDuringTryShowing = false;
     AdLoadRetry _retry;
+    PauseHold _pause;  ///< Taken while an interstitial covers the game.
     engine::Ref<FakeInterstitialUI> _fakeWindow;
     engine::Subscriptions _notices;
 };

@@ -43,9 +43,9 @@ void AdsInterstitialTriggers::UpdateIdleTrigger(float deltaTime) {
 }
 
 void AdsInterstitialTriggers::Request(std::string place, bool isForce) {
-    // The interstitial may end in a later scene.
-    const auto onWatched = [] {
-        if (IsAwake()) Instance().ResetIdle();
+    // The interstitial may end after these triggers have gone with their scene.
+    const auto onWatched = [self = engine::Ref<AdsInterstitialTriggers>(*this)] {
+        if (self) self->ResetIdle();
     };
     AdsController::Instance().AdsInterstitialLogic.ShowInterstitialIfPossible(onWatched, std::move(place), isForce);
 }

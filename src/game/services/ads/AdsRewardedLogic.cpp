@@ -7,7 +7,6 @@
 #include "game/framework/core/TimeManager.h"
 #include "game/framework/helpers/ConvertUtil.h"
 #include "game/framework/helpers/Helper.h"
-#include "game/framework/startup/LoadingManager.h"
 #include "game/framework/statistics/StatisticController.h"
 #include "game/services/ads/AdsController.h"
 #include "game/services/ads/AdsSettingsAsset.h"
@@ -97,7 +96,7 @@ void AdsRewardedLogic::ActivateWithRewardedVideo(std::function<void()> onSuccess
     const AdsData& ad = AdsController::GetAdsData();
     engine::Log::Info("ShowRewardedVideo for placement: {}; source = {}", ad.Place, ad.Source);
     Videos().Show(AdsController::RewardedAdUnitId());
-    LoadingManager::StopGame();
+    _pause.Take();
 }
 
 void AdsRewardedLogic::RewardedAdComplete() {
@@ -110,12 +109,12 @@ void AdsRewardedLogic::RewardedAdComplete() {
     if (ad.OnSuccessfully) ad.OnSuccessfully();
 
     CountView(ad);
-    LoadingManager::ResumeGame();
+    _pause.Release();
 }
 
 void AdsRewardedLogic::RewardedAdDismiss() {
     CloseFakeWindow();
-    LoadingManager::ResumeGame();
+    _pause.Release();
     AdsController::GetAdsData().Clear();
     LoadRewardedAd();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/framework/conditions/ConditionSubscriber.h"
+#include "game/framework/startup/PauseHold.h"
 #include "game/services/ads/AdLoadRetry.h"
 
 namespace game {
@@ -41,6 +42,7 @@ private:
     void CloseFakeWindow();
 
     AdLoadRetry _retry;
+    PauseHold _pause;  ///< Taken while a video covers the game.
     ConditionSubscriber _conditionSubscriber;
     engine::Ref<FakeRewardedVideoUI> _fakeWindow;
     engine::Subscriptions _notices;

@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* BuildingPlacement = "building_place";
 
-/// The price that the place shows, which still counts payments that are on their way: the video pays what the player
-/// sees, and whatever is left over after those land stays in the inventory.
-ItemInstance MissingAmount(const BuildingPlace& place) {
-    return place.LeftToBuildItem();
-}
-
 }  // namespace
 
 void AdsBuildingPlaceData::Describe(engine::Fields& fields) {
@@ -67,14 +61,16 @@ void AdsBuildingPlaceController::Detach() {
     _adsButtonLogic.SetAdditionalText("");
 }
 
+// The missing amount is the price that the place shows, which still counts payments that are on their way: the video
+// pays what the player sees, and whatever is left over after those land stays in the inventory.
 void AdsBuildingPlaceController::UpdateOffer() {
-    const ItemInstance missing = MissingAmount(*_buildingPlace);
+    const ItemInstance missing = _buildingPlace->LeftToBuildItem();
     _adsButtonLogic.SetAdditionalText(missing.ToStringWithIcon());
     _adsButtonLogic.SetValue(missing.Count);
 }
 
 void AdsBuildingPlaceController::GiveMissingAmount() {
-    if (_buildingPlace) InventoryManager::AddToItem(MissingAmount(*_buildingPlace));
+    if (_buildingPlace) InventoryManager::AddToItem(_buildingPlace->LeftToBuildItem());
 }
 
 }  // namespace game
