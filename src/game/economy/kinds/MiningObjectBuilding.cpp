@@ -69,7 +69,7 @@ float MiningObjectBuilding::ReloadTimeLeft() const {
 
 float MiningObjectBuilding::GetReloadProgress() const {
     const auto reloadTime = static_cast<float>(Asset().ReloadTime);
-    return reloadTime > 0 ? (reloadTime - ReloadTimeLeft()) / reloadTime : 1;
+    return reloadTime != 0 ? (reloadTime - ReloadTimeLeft()) / reloadTime : 1;
 }
 
 bool MiningObjectBuilding::CanShowBaseInfo() const {
