@@ -25,6 +25,7 @@ void CapsuleBuildingView::AddBuffIcon(engine::Template<> iconPrefab) {
 void CapsuleBuildingView::RemoveBuffIcon() {
     if (_buffIconGO) _buffIconGO->Destroy();
     _buffIconGO = nullptr;
+    UpdateView();
 }
 
 void CapsuleBuildingView::UpdateView() {

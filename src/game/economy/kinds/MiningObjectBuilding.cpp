@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/canvas/Sprite.h"
-#include "engine/scene/World.h"
 #include "game/combat/health/Health.h"
 #include "game/economy/kinds/MiningObjectBuildingView.h"
 #include "game/economy/mining/MiningBuildingsController.h"
@@ -52,11 +51,6 @@ void MiningObjectBuilding::OnInit() {
 void MiningObjectBuilding::DoUpdate(float /*deltaTime*/) {
     if (CanShowMiningObject()) ShowMiningObject();
     _view->UpdateView(IsDuringReload() && !IsHideAll(), NumberFormatUtils::GetFormatTime(ReloadTimeLeft()));
-}
-
-void MiningObjectBuilding::Clear() {
-    // When the scene ends, the node goes with it, and nobody is left who should hear of its death.
-    if (!engine::World::Current().IsSceneEnding()) RemoveMiningObject();
 }
 
 Health& MiningObjectBuilding::NodeHealth() const {
