@@ -185,6 +185,17 @@ TEST(BuildingPlace, ItsShareOfThePriceStaysWithinTheWhole) {
     EXPECT_EQ(game.Get<BuildingPlace>().LeftToBuildNormalValue(), 0);
 }
 
+TEST(BuildingPlace, OneWithoutAPriceTakesNothing) {
+    support::GameSetup setup = House(0);
+    setup.content["House"] = "{kind: EmptyBuildingAsset, Id: House, Sprite: Icons/Mint}";
+    TestGame game(setup);
+    Hold("Coin", 100);
+    StepIn(game);
+    game.RunFor(1);
+    EXPECT_EQ(Held("Coin"), 100);
+    EXPECT_FALSE(game.Get<BuildingPlace>().CanShowAdsButton());
+}
+
 TEST(Building, AFreeOneCompletesOnceAndItsPlaceNeverComesBack) {
     TestGame game(House(100, "ShowPlaceConditions: [" + Flipped("Show") + "]",
                         "_isBuildByDefault: true, _buildByConditionData: " + Flipped("Gift")));

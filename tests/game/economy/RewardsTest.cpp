@@ -95,6 +95,16 @@ TEST(Rewards, AnUpgradeFollowsItsConditionsInEverySceneAndIgnoresTheMultiplier) 
     EXPECT_EQ(CoinsFrom(give), 100);
 }
 
+TEST(Rewards, AnUpgradeWithNothingUnlockedYetGivesNothing) {
+    const TestGame game(WithRewards(
+        {fmt::format("{{kind: UpgradeRewardData, _rewardData: {{Datas: [{{UnlockConditionData: {}, New: {}}}]}}}}",
+                     Flipped("First"), CoinReward(10))}));
+    const auto give = [] { RewardManager::TryGiveReward(MiniQuests()[0].RewardData); };
+    EXPECT_EQ(CoinsFrom(give), 0);
+    Flip("First");
+    EXPECT_EQ(CoinsFrom(give), 10);
+}
+
 TEST(Rewards, OnlyItemsHaveATextAndAValue) {
     const TestGame game(
         WithRewards({"{kind: GiveItemsRewardData, _giveItems: [" + Items("Gem", 2) + ", " + Items("Coin", 1.5) + "]}",
