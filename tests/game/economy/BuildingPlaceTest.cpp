@@ -160,6 +160,42 @@ TEST(BuildingPlace, PaymentsGrowWithThePriceAndTheStayAndStartOverOnReturn) {
     EXPECT_EQ(speed.GetCurrentResourceCountFromMaxValue(10'000), 30);
 }
 
+TEST(BuildingPlace, ConstantCurvesOfASingleKeyKeepTheirValue) {
+    support::GameSetup setup = House(100);
+    setup.overrides =
+        "{Controllers: {SpendResourceSpeedController: {ResourceCountCurve: [[0, 5]], DelaySpendResourcesCurve: [[0, "
+        "0.1]]}}}";
+    TestGame game(setup);
+    Hold("Coin", 100);
+    StepIn(game);
+    game.RunFor(0.35f);
+    EXPECT_EQ(Saved().LeftBuildCount, 85);
+}
+
+TEST(BuildingPlace, ItsShareOfThePriceStaysWithinTheWhole) {
+    {
+        TestGame game(House(100));
+        // Owed from when the house cost more than it does now.
+        GameStateManager::TryGetBuildingState("House", SaveBuildingType::Always)->BuildingPlaceState.LeftBuildCount =
+            150;
+        game.Restart();
+        EXPECT_EQ(game.Get<BuildingPlace>().GetProgress(), 0);
+    }
+    const TestGame game(House(0));
+    EXPECT_EQ(game.Get<BuildingPlace>().LeftToBuildNormalValue(), 0);
+}
+
+TEST(BuildingPlace, OneWithoutAPriceTakesNothing) {
+    support::GameSetup setup = House(0);
+    setup.content["House"] = "{kind: EmptyBuildingAsset, Id: House, Sprite: Icons/Mint}";
+    TestGame game(setup);
+    Hold("Coin", 100);
+    StepIn(game);
+    game.RunFor(1);
+    EXPECT_EQ(Held("Coin"), 100);
+    EXPECT_FALSE(game.Get<BuildingPlace>().CanShowAdsButton());
+}
+
 TEST(Building, AFreeOneCompletesOnceAndItsPlaceNeverComesBack) {
     TestGame game(House(100, "ShowPlaceConditions: [" + Flipped("Show") + "]",
                         "_isBuildByDefault: true, _buildByConditionData: " + Flipped("Gift")));
@@ -199,6 +235,25 @@ TEST(Building, ItsEndViewsStartAMomentAfterCompletionAndAtOnceInLaterScenes) {
 
     game.Restart();
     EXPECT_TRUE(game.RunUntil(isWalking, 0.4f));
+}
+
+TEST(Building, EveryOneOfManyPartsAppears) {
+    constexpr int PartCount = 45;  // Where a hundredth of a share, in single precision, ends above 1.
+    std::string parts;
+    std::string names;
+    for (int part = 0; part < PartCount; ++part) {
+        parts += fmt::format("{}{{name: P{}}}", part > 0 ? ", " : "", part);
+        names += fmt::format("{}../Parts/P{}", part > 0 ? ", " : "", part);
+    }
+    support::GameSetup setup = House(5, "", "_isBuildByDefault: true, _buildByConditionData: " + Flipped("Build"));
+    setup.objects.insert(2, "BuildingStagesView: {_buildingParts: [" + names + "]}, ");
+    setup.objects.insert(1, "{name: Parts, children: [" + parts + "]}, ");
+    TestGame game(setup);
+    EXPECT_FALSE(IsShown(game, "Test/Parts/P0"));
+
+    Flip("Build");
+    EXPECT_TRUE(IsShown(game, "Test/Parts/P44"));
+    EXPECT_FALSE(IsShown(game, Place));
 }
 
 TEST(Building, OneThatLastsAMatchIsForSaleAgainInTheNext) {

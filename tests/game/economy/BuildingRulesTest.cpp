@@ -12,6 +12,9 @@
 #include "game/economy/kinds/GunBuilding.h"
 #include "game/economy/kinds/TwoPointsMovement.h"
 #include "game/economy/places/BuyManager.h"
+#include "game/framework/core/TimeManager.h"
+#include "game/framework/save/BuildingState.h"
+#include "game/framework/save/GameStateManager.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/buffs/PlayerBuff.h"
 #include "game/ui/bars/ProgressBarUI.h"
@@ -100,20 +103,24 @@ TEST(BuffSale, TheLabCountsDownAcrossARestartAndOpensAtItsGeneralPrice) {
 }
 
 TEST(PotionSale, SellsOneAtATimeToAHeroWhoCanPay) {
-    const TestGame game;
+    const TestGame game({.patches = {{"BuffAssets/PotionMight", BuffTerms("PotionMight")}}});
     const auto& might = static_cast<const PlayerBuffAsset&>(Buff("PotionMight"));
     const auto& vigor = static_cast<const PlayerBuffAsset&>(Buff("PotionVigor"));
     ChangeCostLogic price;
-    price.UpdateCost({Item("Gem"), 4});
+    price.Init(might.UnlockGeneralCostConditionData, might.StartCost, might.Cost, nullptr);
 
-    Hold("Gem", 3);
+    Hold("Gem", 2);
     EXPECT_FALSE(BuyManager::TryBuy(might, price));
     Hold("Gem", 9);
     EXPECT_TRUE(BuyManager::TryBuy(might, price));
     EXPECT_FALSE(BuyManager::TryBuy(vigor, price));
     BuyManager::ForceBuy(vigor);
-    EXPECT_EQ(Held("Gem"), 5);
+    EXPECT_EQ(Held("Gem"), 6);
     EXPECT_THAT(BuffController::Instance().Buffs(), SizeIs(1));
+
+    // The purchase raised the price; what is reported is what was paid.
+    EXPECT_EQ(price.CurrentCost().Count, 5);
+    EXPECT_THAT(game.Events("Gems_spend"), ElementsAre("Gems_spend {itemId: PotionMight, value: 3}"));
 }
 
 TEST(Gun, HidesItsShellForTheShotAndReloadsByTheWallClock) {
@@ -263,6 +270,37 @@ TEST(Quarry, WithoutAReloadItsNodeIsBackAtOnceUntilItIsHidden) {
     EXPECT_EQ(Held("Gem"), gems);
 }
 
+MiningObjectBuildingState& QuarryState() {
+    return static_cast<MiningObjectBuildingState&>(
+        *GameStateManager::TryGetBuildingState("Quarry", SaveBuildingType::Always));
+}
+
+TEST(Quarry, KeepsTheHitPointsOfANodeSavedWhenItHadMore) {
+    TestGame game(Built("Quarry", "MiningObjectBuilding", "Quarry", "ReloadTime: 60"));
+    const auto node = [&]() -> MiningObject& { return game.Get<MiningObject>(); };
+    game.Step();
+    const float maxHp = node().Data()->Health().MaxHp();
+    QuarryState().CurrentMiningObjectHp = maxHp * 10;
+    HeroHits(game, node(), 1e6f);
+    QuarryState().ReloadTime = 0;
+
+    game.Restart();
+    game.Step();
+    HeroHits(game, node(), 6);
+    game.Restart();
+    game.Step();
+    EXPECT_EQ(node().Data()->Health().CurrentHp(), maxHp - 6);
+}
+
+TEST(Quarry, AReloadCutToNothingShowsAsOver) {
+    TestGame game(Built("Quarry", "MiningObjectBuilding", "Quarry", "ReloadTime: 0"));
+    game.Step();
+    QuarryState().ReloadTime = TimeManager::Timestamp() + 30;  // Begun when the reload was longer.
+    game.Step();
+    EXPECT_TRUE(IsShown(game, "Test/B/Reload/Bar"));
+    EXPECT_EQ(game.Get<engine::Image>("Test/B/Reload/Bar/Fill").FillAmount(), 1);
+}
+
 TEST(Doors, HalfOpenTheyShutInHalfTheTime) {
     TestGame game(Built("Gate", "MoveDoorsBuilding", "Gate", "MoveTime: 2\nMoveCurve: Linear"));
     const engine::Transform& door = game.At("Test/B/Door").GetTransform();
@@ -275,6 +313,17 @@ TEST(Doors, HalfOpenTheyShutInHalfTheTime) {
     EXPECT_LT(door.Position().y, 0);
     game.RunFor(0.4f);
     EXPECT_EQ(door.Position().y, 0);
+}
+
+TEST(Doors, OneWithNoWayToGoIsThereAtOnce) {
+    support::GameSetup setup = Built("Gate", "MoveDoorsBuilding", "Gate", "MoveTime: 2");
+    setup.objects.insert(2, "overrides: {Open: {position: [0, 0, 0]}, Door: {position: [0, 1, 0]}}, ");
+    TestGame game(setup);
+    const engine::Transform& door = game.At("Test/B/Door").GetTransform();
+    game.RunFor(Facade::Settings().StagesScaleTime);
+    StandAt(game, "Test/B/Place");
+    game.Step(2);
+    EXPECT_EQ(door.LocalPosition(), engine::Vec3(0));
 }
 
 TEST(Scenery, SwingsBetweenItsPointsBeginningTowardsTheEnd) {
@@ -314,6 +363,16 @@ TEST(Capsule, ShowsTheBuffIconOnlyOnceUnlocked) {
     EXPECT_FALSE(icon.IsActive());
     Flip("Open");
     EXPECT_TRUE(icon.IsActive());
+}
+
+TEST(Capsule, ACloneBuffWithoutAnIconHangsNone) {
+    support::GameSetup setup = Capsule("");
+    setup.patches["BuffAssets/CloneRage"] = "BuffIconPrefab: null";
+    const TestGame game(setup);
+    const std::size_t partCount = game.At("Test/B").Children().size();
+    BuffController::Instance().AddBuff(Buff("CloneRage"));
+    EXPECT_THAT(game.At("Test/B").Children(), SizeIs(partCount));
+    EXPECT_TRUE(BuffController::Instance().HasBuff(Buff("CloneRage")));
 }
 
 TEST(Capsule, OneBoughtBeforeItsConditionsHoldIsNotCompletedAgainWhenTheyDo) {

@@ -66,6 +66,14 @@ TEST(FlyingItems, FlyInAnArcAndFollowTheirGoal) {
     EXPECT_LT(glm::distance(coin->Position(), goal.Position()), 0.6f);
     game.RunFor(0.1f);
     EXPECT_FALSE(coin);
+
+    // A goal that goes away takes the model with it.
+    WorldFlightItemsLogic(data).ShowFlightItem(Item("Coin")->FlightItemPrefab, game.At("Test/From").GetTransform(),
+                                               goal, 1);
+    game.Step();
+    goal.Owner().Destroy();
+    game.Step(2);
+    EXPECT_THAT(game.All<FlightItem>(), IsEmpty());
 }
 
 TEST(FlyingItems, AQuantityFliesAsAFewModelsOneAfterAnother) {
@@ -79,6 +87,10 @@ TEST(FlyingItems, AQuantityFliesAsAFewModelsOneAfterAnother) {
     EXPECT_THAT(game.All<FlightItem>(), SizeIs(1));
     game.RunFor(4);
     EXPECT_THAT(game.All<FlightItem>(), SizeIs(3));
+
+    // A factor of 0 counts as 1.
+    const WorldFlightItemData unset{.TimeFlight = 5, .FactorNewItemFromQuantity = 0, .MaxNumberItemsAtTime = 4};
+    EXPECT_EQ(WorldFlightItemsLogic(unset).ShowFlightItem(Item("Coin")->FlightItemPrefab, spot, spot, 10), 8);
 }
 
 TEST(FlyingItems, IconsEndAtTheirCounter) {

@@ -67,6 +67,21 @@ TEST(PickUps, ASavedOneNeverReturns) {
     EXPECT_THAT(game.All<AbstractPickUpItem>(), IsEmpty());
 }
 
+TEST(PickUps, ASavedOneThatFliesInNoTimeIsNotPaidAgainAtTheNextStart) {
+    support::GameSetup setup = WithPurse();
+    setup.objects.insert(2, "PickUpItemMovement: {_toCollectorTime: 0}, ");
+    setup.objects.replace(setup.objects.find("IsInitManually"), 0, "PickUpDelay: 0, ");
+    TestGame game(setup);
+    Hold("Coin", 0);
+    game.Restart();
+    game.RunFor(1);
+    EXPECT_EQ(Held("Coin"), 40);
+
+    game.Restart();
+    game.RunFor(1);
+    EXPECT_EQ(Held("Coin"), 40);
+}
+
 TEST(PickUps, ASaveThatTheRewardCausesDoesNotOfferItAgain) {
     TestGame game(SavingOnCoins(WithPurse()));
     const double coins = Held("Coin");

@@ -6,7 +6,9 @@
 #include "game/economy/rewards/RewardManager.h"
 #include "game/match/buffs/BuffAsset.h"
 #include "game/match/buffs/BuffController.h"
+#include "game/match/quests/Quest.h"
 #include "game/match/quests/QuestAsset.h"
+#include "game/match/quests/QuestsController.h"
 
 namespace game {
 
@@ -54,6 +56,23 @@ TEST(Rewards, MiniQuestsArePaidInOrderOnceEachAndTripledByAVideo) {
     EXPECT_EQ(CoinsFrom([] { MiniQuests()[0].RewardData->GiveReward(); }), 2);
 }
 
+TEST(Rewards, AMiniQuestRewardIsCountedBeforeTheSaveThatItCauses) {
+    const support::GameSetup setup{
+        .content = {{"QuestAssets/Test",
+                     "{kind: MiningQuestAsset, Id: Test, ArenaSceneName: TestArena, ItemAsset: ItemAssets/Coin, "
+                     "MiniQuestDatas: [{TargetCount: 10, RewardData: " +
+                         CoinReward(10) + "}, {TargetCount: 10}, {TargetCount: 1000000}]}"}}};
+    TestGame game(setup);
+    InventoryManager::AddToItem("Coin", 10);
+    const double coins = Held("Coin");
+
+    // Its coins complete the next mini-quest, which saves.
+    QuestsController::Instance().Quest()->CollectRewardMiniQuest(MiniQuestGiveRewardType::Auto);
+    game.KillAndRestart();
+    EXPECT_EQ(Held("Coin"), coins + 10);
+    EXPECT_EQ(Facade::State().QuestsState.CurrentQuest->CollectRewardMiniQuestCount, 1);
+}
+
 TEST(Rewards, SavedCountsBeyondTheQuestPayOnlyWhatItHas) {
     const TestGame game(WithRewards({CoinReward(5)}));
     QuestState state("Q");
@@ -74,6 +93,16 @@ TEST(Rewards, AnUpgradeFollowsItsConditionsInEverySceneAndIgnoresTheMultiplier) 
     EXPECT_EQ(CoinsFrom(give), 10);
     Flip("Second");
     EXPECT_EQ(CoinsFrom(give), 100);
+}
+
+TEST(Rewards, AnUpgradeWithNothingUnlockedYetGivesNothing) {
+    const TestGame game(WithRewards(
+        {fmt::format("{{kind: UpgradeRewardData, _rewardData: {{Datas: [{{UnlockConditionData: {}, New: {}}}]}}}}",
+                     Flipped("First"), CoinReward(10))}));
+    const auto give = [] { RewardManager::TryGiveReward(MiniQuests()[0].RewardData); };
+    EXPECT_EQ(CoinsFrom(give), 0);
+    Flip("First");
+    EXPECT_EQ(CoinsFrom(give), 10);
 }
 
 TEST(Rewards, OnlyItemsHaveATextAndAValue) {

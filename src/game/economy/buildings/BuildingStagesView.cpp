@@ -5,6 +5,7 @@
 #include "engine/scene/Tween.h"
 #include "game/combat/ai/NeedActivateView.h"
 #include "game/economy/buildings/IGetProgress.h"
+#include "game/framework/core/CoroutineController.h"
 #include "game/framework/core/Facade.h"
 #include "game/framework/helpers/TransformExtensions.h"
 #include "game/framework/settings/GeneralSettings.h"
@@ -68,14 +69,20 @@ bool BuildingStagesView::TryShowBuildingOnStart() {
 }
 
 void BuildingStagesView::Finish(float endViewsDelay) {
-    CallAfter(endViewsDelay, [this] { ActivateEndViews(); });
+    if (!_wasNeedActivation) {
+        CoroutineController::Instance().StartChildCoroutine(ActivateEndViews(*this, _endActivateViews, endViewsDelay));
+    }
     HideAfterBuildViews();
 }
 
-void BuildingStagesView::ActivateEndViews() {
-    if (_wasNeedActivation) return;
-    _wasNeedActivation = true;
-    for (const auto& view : _endActivateViews) view->Init();
+// Hosted by the scene rather than by the view, so that the views start even when the building is gone by then.
+engine::Sequence BuildingStagesView::ActivateEndViews(engine::Ref<BuildingStagesView> self,
+                                                      std::vector<engine::Ref<NeedActivateView>> views, float delay) {
+    co_await engine::Seconds(delay);
+    for (const auto& view : views) {
+        if (view) view->Init();
+    }
+    if (self) self->_wasNeedActivation = true;
 }
 
 void BuildingStagesView::HideAfterBuildViews() const {

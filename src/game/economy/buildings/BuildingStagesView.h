@@ -31,7 +31,8 @@ public:
 private:
     bool TryShowBuildingOnStart();
     void Finish(float endViewsDelay);
-    void ActivateEndViews();
+    static engine::Sequence ActivateEndViews(engine::Ref<BuildingStagesView> self,
+                                             std::vector<engine::Ref<NeedActivateView>> views, float delay);
     void HideAfterBuildViews() const;
     void HideAll();
 

@@ -26,7 +26,7 @@ void FlightItem::OnFrame(float deltaTime) {
     if (!_endPoint) return Owner().Destroy();
 
     _currentTime += deltaTime;
-    const float t = _timeFlight > 0 ? engine::Clamp01(_currentTime / _timeFlight) : 1;
+    const float t = engine::Clamp01(_currentTime / _timeFlight);
     const engine::Vec3 lift = engine::Up * (4 * _height * t * (1 - t));
     GetTransform().SetPosition(glm::mix(_startPoint, _endPoint->Position(), t) + lift);
     if (_currentTime >= _timeFlight) Owner().Destroy();

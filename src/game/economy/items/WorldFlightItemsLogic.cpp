@@ -34,7 +34,8 @@ float WorldFlightItemsLogic::ShowFlightItem(engine::Template<FlightItem> prefab,
         return _data.TimeFlight;
     }
 
-    const int count = std::min(quantity / std::max(1, _data.FactorNewItemFromQuantity) + 1, _data.MaxNumberItemsAtTime);
+    const int factor = _data.FactorNewItemFromQuantity != 0 ? _data.FactorNewItemFromQuantity : 1;
+    const int count = std::min(quantity / factor + 1, _data.MaxNumberItemsAtTime);
     if (count <= 0) return 0;
     CoroutineController::Instance().StartChildCoroutine(ThrowOneByOne(prefab, start, end, _data, count));
     return _data.TimeFlight + _data.DelaySpawnNewItem * static_cast<float>(count - 1);

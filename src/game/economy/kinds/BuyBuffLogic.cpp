@@ -45,17 +45,19 @@ void BuyBuffLogic::TryUpdateStartBuff(float deltaTime) {
 
 void BuyBuffLogic::StartBuff() {
     _sale.Sell(_buffAsset->Id, [this] { GiveBuff(); });
+    _sale.RearmHint();
 }
 
 void BuyBuffLogic::ForceStartBuff() {
     _sale.ClearStay();
-    if (!BuffController::Instance().HasBuffByType(typeid(*_buffAsset))) GiveBuff();
+    if (BuffController::Instance().HasBuffByType(typeid(*_buffAsset))) return;
+    GiveBuff();
+    _sale.RearmHint();
 }
 
 void BuyBuffLogic::GiveBuff() {
     BuffController::Instance().AddBuff(*_buffAsset);
     StatisticController::Instance().AddBuff(*_buffAsset);
-    _sale.RearmHint();
 }
 
 }  // namespace game

@@ -16,15 +16,14 @@ void CapsuleBuilding::Describe(engine::Fields& fields) {
 
 void CapsuleBuilding::OnInit() {
     Building::OnInit();
+    if (!IsBuilt()) {
+        const auto complete = [this] { CompleteBuilding(); };
+        _conditionSubscriber.Init(Asset().ShowPlaceConditions, nullptr, complete, nullptr, true);
+    }
     _armorAndWeaponLogic.Init(_armorParent);
     Listen(UpgradeController::Instance().OnUpgrade, [this] { UpdateCloneView(); });
     UpdateCloneView();
     _view->Init(*this);
-
-    // Last, because the conditions may hold at once.
-    if (IsBuilt()) return;
-    const auto complete = [this] { CompleteBuilding(); };
-    _conditionSubscriber.Init(Asset().ShowPlaceConditions, nullptr, complete, nullptr, true);
 }
 
 void CapsuleBuilding::CompleteBuilding() {

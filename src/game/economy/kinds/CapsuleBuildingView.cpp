@@ -16,8 +16,7 @@ void CapsuleBuildingView::Init(engine::Ref<const IGetUnlocked> getUnlocked) {
 }
 
 void CapsuleBuildingView::AddBuffIcon(engine::Template<> iconPrefab) {
-    RemoveBuffIcon();
-    if (!iconPrefab) return;
+    if (!iconPrefab) return;  // The icon is optional in a clone buff.
     _buffIconGO = iconPrefab.Place(
         {.parent = _buffIconParent, .position = _buffIconPoint->Position(), .rotation = engine::NoRotation});
     UpdateView();
@@ -26,6 +25,7 @@ void CapsuleBuildingView::AddBuffIcon(engine::Template<> iconPrefab) {
 void CapsuleBuildingView::RemoveBuffIcon() {
     if (_buffIconGO) _buffIconGO->Destroy();
     _buffIconGO = nullptr;
+    UpdateView();
 }
 
 void CapsuleBuildingView::UpdateView() {

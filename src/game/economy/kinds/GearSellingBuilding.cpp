@@ -20,7 +20,7 @@ void GearSellingBuilding::Describe(engine::Fields& fields) {
 }
 
 bool GearSellingBuilding::GetIsUnlocked() const {
-    return _gear != nullptr && IsBuilt() && !BuffController::Instance().HasBuff(*_gear);
+    return IsBuilt() && !BuffController::Instance().HasBuff(*_gear);
 }
 
 void GearSellingBuilding::InitGearSale(const BuffAsset& gear, float startBuffTime, std::string placement) {

@@ -31,8 +31,7 @@ void HealingBuilding::RemoveRegenOnceHidden() {
 }
 
 void HealingBuilding::AddRegen() {
-    HealthRegenList& regenerations = GameController::Instance().Player().HealthRegenLogics();
-    if (!regenerations.Contains(_healthRegenLogic)) regenerations.Add(_healthRegenLogic);
+    GameController::Instance().Player().HealthRegenLogics().Add(_healthRegenLogic);
 }
 
 void HealingBuilding::RemoveRegen() {

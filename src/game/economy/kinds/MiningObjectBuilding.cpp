@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/canvas/Sprite.h"
-#include "engine/scene/World.h"
 #include "game/combat/health/Health.h"
 #include "game/economy/kinds/MiningObjectBuildingView.h"
 #include "game/economy/mining/MiningBuildingsController.h"
@@ -54,11 +53,6 @@ void MiningObjectBuilding::DoUpdate(float /*deltaTime*/) {
     _view->UpdateView(IsDuringReload() && !IsHideAll(), NumberFormatUtils::GetFormatTime(ReloadTimeLeft()));
 }
 
-void MiningObjectBuilding::Clear() {
-    // When the scene ends, the node goes with it, and nobody is left who should hear of its death.
-    if (!engine::World::Current().IsSceneEnding()) RemoveMiningObject();
-}
-
 Health& MiningObjectBuilding::NodeHealth() const {
     return _miningObject->Data()->Health();
 }
@@ -69,7 +63,7 @@ float MiningObjectBuilding::ReloadTimeLeft() const {
 
 float MiningObjectBuilding::GetReloadProgress() const {
     const auto reloadTime = static_cast<float>(Asset().ReloadTime);
-    return reloadTime > 0 ? (reloadTime - ReloadTimeLeft()) / reloadTime : 1;
+    return reloadTime != 0 ? (reloadTime - ReloadTimeLeft()) / reloadTime : 1;
 }
 
 bool MiningObjectBuilding::CanShowBaseInfo() const {

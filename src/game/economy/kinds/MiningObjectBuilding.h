@@ -34,7 +34,7 @@ private:
     void OnInit() override;
     void DoUpdate(float deltaTime) override;
     void OnHideAll() override { RemoveMiningObject(); }
-    void Clear() override;
+    void Clear() override { RemoveMiningObject(); }
 
     Health& NodeHealth() const;
     float ReloadTimeLeft() const;

@@ -18,12 +18,10 @@ void MiningController::Describe(engine::Fields& fields) {
 
 void MiningController::Init() {
     for (const auto& node : _miningObjects) node->Init();
-    _isInit = true;
     Fill(0);
 }
 
 void MiningController::OnFrame(float /*deltaTime*/) {
-    if (!_isInit) return;
     std::erase_if(_activeMiningObjects, [](const auto& node) { return node->Data()->Health().IsDie(); });
     Fill(_respawnMiningObjectDelay);
 }

@@ -26,7 +26,6 @@ private:
     float _respawnMiningObjectDelay = 1;
     std::vector<engine::Ref<MiningObject>> _miningObjects;
     std::vector<engine::Ref<MiningObject>> _activeMiningObjects;
-    bool _isInit = false;
 };
 
 }  // namespace game

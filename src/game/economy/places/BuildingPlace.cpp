@@ -88,7 +88,8 @@ float BuildingPlace::LeftToBuildValue() const {
 }
 
 float BuildingPlace::LeftToBuildNormalValue() const {
-    return _asset->Cost.Count > 0 ? static_cast<float>(_state->LeftBuildCount / _asset->Cost.Count) : 0;
+    const double price = _asset->Cost.Count;
+    return price != 0 ? static_cast<float>(_state->LeftBuildCount / price) : 0;
 }
 
 void BuildingPlace::OnFrame(float deltaTime) {

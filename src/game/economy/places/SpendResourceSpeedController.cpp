@@ -40,8 +40,8 @@ void SpendResourceSpeedController::OnFrame(float deltaTime) {
 
 float SpendResourceSpeedController::Sample(const engine::Curve& curve) {
     if (!_isStart) StartChangeSpeed();
-    const float endTime = curve.EndTime();
-    return curve.Evaluate(endTime > 0 ? _currentResourceCountTime / endTime : 0);
+    // A curve whose last key is at 0 gives its end value, also for the not-a-number of 0 / 0.
+    return curve.Evaluate(_currentResourceCountTime / curve.EndTime());
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@ void SpawnCloneLogic::Init(Setup setup) {
 }
 
 void SpawnCloneLogic::TryForceStartSpawn() {
-    if (!_setup.data) return;
     StartTimer();
     TryUpdateStartSpawn(Interval(), true);
 }
