@@ -83,6 +83,13 @@ TEST(HeroMovement, StopsOutsideThePlayModeAndReturnsAfterAFall) {
     EXPECT_NEAR(game.Hero().WorldPosition().z, stop.z, 0.001f);
     EXPECT_EQ(AnimationOf(game.Hero()), "Idle");
 
+    // Back in play with the stick let go, the stick of before neither moves him nor makes him run.
+    game.Steer({0, 0});
+    GameModeManager::StartMode(GameMode::Play);
+    game.Step(3);
+    EXPECT_NEAR(game.Hero().WorldPosition().z, stop.z, 0.001f);
+    EXPECT_EQ(AnimationOf(game.Hero()), "Idle");
+
     game.MoveHero({100, 0, 0});
     EXPECT_TRUE(game.RunUntil([&] { return glm::length(game.Hero().WorldPosition()) < 0.1f; }, 3));
 }

@@ -61,7 +61,6 @@ void Unit::InitArmorAndWeaponLogic() {
 }
 
 void Unit::LeaveAsCorpse(float seconds) {
-    Unregister();
     PlayDieEffect();
     StopBuffEffect();
     UpdateCollider(false);
