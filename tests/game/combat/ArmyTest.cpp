@@ -116,6 +116,26 @@ TEST(Soldiers, OneSentToTheTeleportWalksUntilItIsOnTheArenaWhereNoResolverTakesO
                 testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("not found type = MoveToTeleport")));
 }
 
+TEST(Soldiers, OneWhoseEnemyIsGoneWhenItRePathsGoesOnPatrolOnce) {
+    TestGame game(Battlefield());
+    const Clone& chaser = Enlist({});
+    const Clone& enemy = Enlist({.position = {0, 0, 38}, .side = CloneSide::Player});
+    UnitAI ai;
+    ai.Init({std::make_shared<FreeAIState>(), std::make_shared<PatrolAIState>(),
+             std::make_shared<MoveToTargetAIState>(), std::make_shared<AttackAIState>()},
+            std::static_pointer_cast<UnitAIData>(chaser.Data()));
+    chaser.Data()->EnemyData().SetEnemy(enemy.Data().get());
+    ai.ChangeState(UnitActionType::MoveToTarget);
+    int changes = 0;
+    const engine::Subscription counting = ai.OnCurrentStateChanged.Subscribe([&] { ++changes; });
+
+    Kill(enemy);
+    ai.DoUpdate(0.3f);
+    EXPECT_EQ(ai.CurrentActionType(), UnitActionType::Patrol);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(chaser.AIData().MoveAgent().TargetPosition, Vec3(-6, 0, 30)) << "the route's first point";
+}
+
 TEST(Soldiers, OneThatIsDestroyedAliveReadsAsDeadAndCannotBeMeasured) {
     TestGame game(Battlefield());
     const Clone& clone = Enlist({});
