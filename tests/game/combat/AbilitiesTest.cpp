@@ -130,6 +130,19 @@ TEST(Boss, StopsAndFallsWhenKilledOnPatrol) {
     EXPECT_LT(glm::distance(boss.GetTransform().Position(), corpse), 0.01f);
 }
 
+TEST(Boss, StandsOnPatrolWhenTheArenasRouteHasNoPoints) {
+    GameSetup setup = WithBoss(Die + Patrol + Wait);
+    setup.content["Scenes/TestArena"] = R"(
+objects:
+  - {name: Arena, Arena: {_miningController: ., _arenaEventController: .}, MiningController: {}, ArenaEventController: {}}
+)";
+    TestGame game(setup);
+    const Boss& boss = Summon();
+    game.RunFor(2);
+    EXPECT_LT(glm::distance(boss.GetTransform().Position(), Vec3(0, 0, 30)), 0.01f);
+    EXPECT_EQ(AnimationOf(boss), "Idle");
+}
+
 TEST(Boss, WithNothingAvailableItPicksAgainInTheNextFrame) {
     TestGame game(WithBoss(Die));
     const Boss& boss = Summon();

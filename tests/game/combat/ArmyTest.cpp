@@ -78,16 +78,18 @@ TEST(Soldiers, SpreadOverTheirRoutesAndGiveThemBack) {
     EXPECT_NEAR(PositionOf(third).x, freed, 1);
 }
 
-TEST(Soldiers, OneWithoutARouteHoldsItsGroundAndStillFights) {
-    TestGame game(Battlefield());
-    const Clone& guard = Enlist({.position = {10, 0, 10}, .side = Enemy3, .prefab = Soldier});
-    game.RunFor(3);
-    EXPECT_LT(glm::distance(PositionOf(guard), Vec3(10, 0, 10)), 0.3f);
-    EXPECT_EQ(AnimationOf(guard), "Idle");
+TEST(Soldiers, OneWithoutARouteOrWithAnEmptyOneHoldsItsGroundAndStillFights) {
+    for (const std::string_view routes : {"", "{Side: Enemy3, _patrolPathDatas: [{PatrolPoints: []}]}"}) {
+        TestGame game(Battlefield({}, false, routes));
+        const Clone& guard = Enlist({.position = {10, 0, 10}, .side = Enemy3, .prefab = Soldier});
+        game.RunFor(3);
+        EXPECT_LT(glm::distance(PositionOf(guard), Vec3(10, 0, 10)), 0.3f) << routes;
+        EXPECT_EQ(AnimationOf(guard), "Idle") << routes;
 
-    const Clone& intruder = Enlist({.position = {10, 0, 14}, .hp = 10});
-    EXPECT_TRUE(game.RunUntil([&] { return IsDead(intruder); }, 5));
-    EXPECT_EQ(game.log.TakeErrors("Not found patrolPath by side = Enemy3"), 1);
+        const Clone& intruder = Enlist({.position = {10, 0, 14}, .hp = 10});
+        EXPECT_TRUE(game.RunUntil([&] { return IsDead(intruder); }, 5)) << routes;
+        EXPECT_EQ(game.log.TakeErrors("Not found patrolPath by side = Enemy3"), routes.empty() ? 1 : 0);
+    }
 }
 
 TEST(Soldiers, OneThatLacksAStateKeepsItsCurrentOne) {
