@@ -256,6 +256,15 @@ TEST(Drone, ItsBulletVanishesWithItOrWithTheScene) {
     EXPECT_EQ(CopiesOf("Pellet"), 0);
 }
 
+TEST(Drone, RefusesTheAbilitiesOfABoss) {
+    GameSetup setup = WithDrone();
+    setup.content["Templates/Bee"] =
+        "{template: Templates/Units/Drone, Drone: {_abilityDatas: [" + Patrol + Wait + "]}}";
+    TestGame game(setup);
+    EXPECT_THAT([] { Launch(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("no boss")));
+    game.RunFor(1);
+}
+
 TEST(Drone, TakesTheHerosAnchorsInTurn) {
     TestGame game(Battlefield());
     const engine::Transform* first = &game.Hero().DronePoint();
