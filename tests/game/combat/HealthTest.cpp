@@ -66,6 +66,12 @@ TEST(Health, TheMaximumCapsButNeverFills) {
     health.Add(999);
     health.Damage(nullptr, -10);
     EXPECT_EQ(health.CurrentHp(), 150);
+
+    // Nor does a negative amount take it below nothing.
+    health.Add(-999);
+    EXPECT_EQ(health.CurrentHp(), 0);
+    health.Respawn(-5);
+    EXPECT_EQ(health.CurrentHp(), 0);
 }
 
 TEST(HealthBars, TheHerosShowsWhileHurtAndAClonesOnlyAfterTheHerosHit) {
