@@ -26,7 +26,7 @@ void HealthRegenLogic::Init(Health& health,
 }
 
 void HealthRegenLogic::DoUpdate(float deltaTime) {
-    if (_canRegen == nullptr || !_canRegen->CanRegen()) return;
+    if (!_canRegen->CanRegen()) return;
     _regenLogic.TryUpdateWait(deltaTime, [this] {
         // A negative count can kill, and the death can end the buff that owns this logic.
         const engine::Ref<HealthRegenLogic> self = this;

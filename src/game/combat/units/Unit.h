@@ -37,6 +37,7 @@ protected:
 
     /// A new health that shows on the bar. The bar's canvas goes when the unit does.
     std::shared_ptr<Health> CreateHealth(const PlacedHealthBar& placed, BarKind kind);
+    void GiveHealthBar(Health& health, const PlacedHealthBar& placed, BarKind kind);
 
     /// Once `_data` exists, and before any equipment is set.
     virtual void InitArmorAndWeaponLogic();
