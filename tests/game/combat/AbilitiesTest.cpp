@@ -154,6 +154,18 @@ TEST(Boss, WithNothingAvailableItPicksAgainInTheNextFrame) {
     EXPECT_EQ(AnimationOf(boss), "Die");
 }
 
+TEST(Boss, PassesOverEmptyEntriesOfItsAbilitiesAndOfItsGuardsWeapons) {
+    const std::string guard =
+        "{kind: SpawnClonesAbilityData, SpawnCount: 1, Prefab: Templates/Dummy, Armor: Armors/Thick, Weapons: "
+        "[null, Weapons/Stick]},";
+    TestGame game(WithBoss("null, " + Die + guard + Wait));
+    const Boss& boss = Summon();
+    boss.Data()->Health().Damage(nullptr, 500);
+    game.RunFor(0.3f);
+    ASSERT_EQ(GuardCount(), 1);
+    EXPECT_EQ(game.All<Clone>()[0]->Data()->Damage(), StickDamage);
+}
+
 TEST(Boss, SummonsAndDropsLootOnceEachAndNotWhenRestoredBelowTheThreshold) {
     TestGame game(WithBoss(Guards + Loot + Wait));
     const Boss& boss = Summon();

@@ -271,6 +271,17 @@ TEST(RobotSuit, BootsBeforeItWalksAndBreaksInPlaceOfADeath) {
     EXPECT_THAT(game.All<RobotCone>(), IsEmpty());
 }
 
+TEST(RobotSuit, ItsWeaponsGoWithoutAConeOrATierThatIsNotSet) {
+    TestGame game({.overrides = "{Equipment: {UpgradeController: {_miningWeaponData: {Default: null}}}}",
+                   .patches = {{"GeneralSettings", "RobotConePrefab: null\n"}}});
+    game.Hero().SetBonusWeapon(Resources::LoadTemplate<Weapon>("Weapons/RobotDrill"));
+    game.Step();
+    const auto* drill = game.Hero().Owner().FindInChildren<RobotWeapon>();
+    ASSERT_NE(drill, nullptr);
+    EXPECT_EQ(drill->Damage(), 0) << "no mining tier to scale";
+    EXPECT_THAT(game.All<RobotCone>(), IsEmpty());
+}
+
 TEST(RobotSuit, SweepsItsWholeConeButOnlyOnTheArena) {
     TestGame game(Battlefield({.content = RobotSuit}));
     PutOnRobotSuit();
