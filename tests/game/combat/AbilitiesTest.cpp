@@ -219,6 +219,16 @@ TEST(Boss, ItsAreaAttackWarnsAndThenKillsAllOtherSidesInTheCircle) {
     EXPECT_THAT(game.All<AoeCircleVision>(), IsEmpty());
 }
 
+TEST(Boss, AnAreaAttackWithoutAWindUpShowsItsCircleFullAtOnce) {
+    std::string aoe = Aoe;
+    aoe.replace(aoe.find("AoeDelay: 1"), std::string("AoeDelay: 1").size(), "AoeDelay: 0");
+    TestGame game(WithBoss(aoe + Wait));
+    Summon();
+    for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) Enlist({.position = {x, 0, 33}, .hp = 5000});
+    ASSERT_TRUE(game.RunUntil([&] { return !game.All<AoeCircleVision>().empty(); }, 1));
+    EXPECT_EQ(game.Get<AoeCircleVision>().Owner().FindChild("Fill")->GetTransform().LocalScale().x, 1);
+}
+
 TEST(Boss, TheSceneMayEndDuringItsWindUp) {
     TestGame game(WithBoss(Aoe + Wait));
     for (const float x : {-3.0f, -2.0f, 2.0f, 3.0f}) Enlist({.position = {x, 0, 30}});

@@ -197,6 +197,20 @@ TEST(Soldiers, ABlowOnTheHeroShowsItsNumber) {
     EXPECT_THAT(Numbers(), ElementsAre("-10"));
 }
 
+TEST(Soldiers, IgnoreABeaconWithoutAUnitAndMeasureOneWithoutAColliderToItsPosition) {
+    TestGame game(
+        Battlefield({.objects = "[{name: Stray, template: Templates/Units/Beacon, position: [0, 0, 30]}]",
+                     .content = {{"Templates/Ghost", "{template: Templates/Dummy, Clone: {_collider: null}}"}}}));
+    const Clone& soldier = Enlist({.position = {1, 0, 30}, .side = CloneSide::Player, .prefab = Soldier});
+    game.RunFor(1);
+    EXPECT_EQ(EnemyOf(soldier), nullptr);
+    EXPECT_EQ(game.log.TakeErrors("Unit is null. Path = "), 1);
+
+    const Clone& ghost = Enlist({.position = {0, 0, 4}, .prefab = "Templates/Ghost"});
+    EXPECT_FLOAT_EQ(AIUnitUtils::AttackSqrMagnitude(*game.Hero().Data(), *ghost.Data()),
+                    AIUnitUtils::SqrMagnitude(*game.Hero().Data(), *ghost.Data()));
+}
+
 TEST(Miners, WorkTheNearestNodeAtAnyDistanceAndWaitWhenNoneIsLeft) {
     TestGame game(Battlefield({}, true));
     const Clone& miner =

@@ -334,5 +334,14 @@ TEST(Camera, ShakesNeverAddUpAndEndAtRest) {
     EXPECT_LT(tilt(), 0.05f);
 }
 
+TEST(Camera, AShakeWithoutAPeriodLeavesItAtRest) {
+    TestGame game(Battlefield({.overrides = "CameraRig/Camera: {CameraShaker: {_shakePeriodTime: 0}}"}));
+    auto& shaker = game.Get<CameraShaker>();
+    const Vec3 rest = shaker.GetTransform().Forward();
+    shaker.Shake();
+    game.RunFor(0.5f);
+    EXPECT_LT(engine::AngleBetween(shaker.GetTransform().Forward(), rest), 0.05f);
+}
+
 }  // namespace
 }  // namespace game
