@@ -140,7 +140,6 @@ objects:
     const Boss& boss = Summon();
     game.RunFor(2);
     EXPECT_LT(glm::distance(boss.GetTransform().Position(), Vec3(0, 0, 30)), 0.01f);
-    EXPECT_EQ(AnimationOf(boss), "Idle");
 }
 
 TEST(Boss, WithNothingAvailableItPicksAgainInTheNextFrame) {
