@@ -8,6 +8,7 @@
 #include "engine/content/Mistakes.h"
 #include "engine/content/Resources.h"
 #include "game/combat/abilities/Ability.h"
+#include "game/combat/ai/PatrolMovement.h"
 #include "game/combat/ai/UnitAIState.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/combat/equipment/AnimationNames.h"
@@ -21,6 +22,7 @@
 #include "game/combat/units/Drone.h"
 #include "game/framework/helpers/Helper.h"
 #include "game/match/buffs/DroneBuff.h"
+#include "game/match/modes/Arena.h"
 #include "game/match/quests/BossQuest.h"
 
 namespace game {
@@ -120,6 +122,15 @@ void CloneController::Check(engine::Mistakes& mistakes) const {
             mistakes.Add(Source(), "a patrol route of the side {} has no points", engine::NameOf(side));
         }
     }
+}
+
+void PatrolMovement::Check(engine::Mistakes& mistakes) const {
+    if (_data.PatrolPoints.empty()) mistakes.Add(Source(), "the walker's patrol route has no points");
+}
+
+// The bosses' patrol walks the arena's route.
+void Arena::Check(engine::Mistakes& mistakes) const {
+    if (_bossPatrolPathData.PatrolPoints.empty()) mistakes.Add(Source(), "the boss patrol route has no points");
 }
 
 void CameraFollow::Check(engine::Mistakes& mistakes) const {

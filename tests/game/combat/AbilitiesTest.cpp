@@ -130,6 +130,18 @@ TEST(Boss, StopsAndFallsWhenKilledOnPatrol) {
     EXPECT_LT(glm::distance(boss.GetTransform().Position(), corpse), 0.01f);
 }
 
+TEST(Boss, StandsOnPatrolWhenTheArenasRouteHasNoPoints) {
+    GameSetup setup = WithBoss(Die + Patrol + Wait);
+    setup.content["Scenes/TestArena"] = R"(
+objects:
+  - {name: Arena, Arena: {_miningController: ., _arenaEventController: .}, MiningController: {}, ArenaEventController: {}}
+)";
+    TestGame game(setup);
+    const Boss& boss = Summon();
+    game.RunFor(2);
+    EXPECT_LT(glm::distance(boss.GetTransform().Position(), Vec3(0, 0, 30)), 0.01f);
+}
+
 TEST(Boss, WithNothingAvailableItPicksAgainInTheNextFrame) {
     TestGame game(WithBoss(Die));
     const Boss& boss = Summon();
@@ -139,6 +151,18 @@ TEST(Boss, WithNothingAvailableItPicksAgainInTheNextFrame) {
     Kill(boss);
     game.Step(2);
     EXPECT_EQ(AnimationOf(boss), "Die");
+}
+
+TEST(Boss, PassesOverEmptyEntriesOfItsAbilitiesAndOfItsGuardsWeapons) {
+    const std::string guard =
+        "{kind: SpawnClonesAbilityData, SpawnCount: 1, Prefab: Templates/Dummy, Armor: Armors/Thick, Weapons: "
+        "[null, Weapons/Stick]},";
+    TestGame game(WithBoss("null, " + Die + guard + Wait));
+    const Boss& boss = Summon();
+    boss.Data()->Health().Damage(nullptr, 500);
+    game.RunFor(0.3f);
+    ASSERT_EQ(GuardCount(), 1);
+    EXPECT_EQ(game.All<Clone>()[0]->Data()->Damage(), StickDamage);
 }
 
 TEST(Boss, SummonsAndDropsLootOnceEachAndNotWhenRestoredBelowTheThreshold) {
@@ -194,6 +218,16 @@ TEST(Boss, ItsAreaAttackWarnsAndThenKillsAllOtherSidesInTheCircle) {
     EXPECT_THAT(game.All<AoeCircleVision>(), IsEmpty());
 }
 
+TEST(Boss, AnAreaAttackWithoutAWindUpShowsItsCircleFullAtOnce) {
+    std::string aoe = Aoe;
+    aoe.replace(aoe.find("AoeDelay: 1"), std::string("AoeDelay: 1").size(), "AoeDelay: 0");
+    TestGame game(WithBoss(aoe + Wait));
+    Summon();
+    for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) Enlist({.position = {x, 0, 33}, .hp = 5000});
+    ASSERT_TRUE(game.RunUntil([&] { return !game.All<AoeCircleVision>().empty(); }, 1));
+    EXPECT_EQ(game.Get<AoeCircleVision>().Owner().FindChild("Fill")->GetTransform().LocalScale().x, 1);
+}
+
 TEST(Boss, TheSceneMayEndDuringItsWindUp) {
     TestGame game(WithBoss(Aoe + Wait));
     for (const float x : {-3.0f, -2.0f, 2.0f, 3.0f}) Enlist({.position = {x, 0, 30}});
@@ -241,6 +275,15 @@ TEST(Drone, ItsBulletVanishesWithItOrWithTheScene) {
     game.Step();
     EXPECT_TRUE(second.expired());
     EXPECT_EQ(CopiesOf("Pellet"), 0);
+}
+
+TEST(Drone, RefusesTheAbilitiesOfABoss) {
+    GameSetup setup = WithDrone();
+    setup.content["Templates/Bee"] =
+        "{template: Templates/Units/Drone, Drone: {_abilityDatas: [" + Patrol + Wait + "]}}";
+    TestGame game(setup);
+    EXPECT_THAT([] { Launch(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("no boss")));
+    game.RunFor(1);
 }
 
 TEST(Drone, TakesTheHerosAnchorsInTurn) {

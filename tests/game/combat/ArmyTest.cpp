@@ -78,16 +78,18 @@ TEST(Soldiers, SpreadOverTheirRoutesAndGiveThemBack) {
     EXPECT_NEAR(PositionOf(third).x, freed, 1);
 }
 
-TEST(Soldiers, OneWithoutARouteHoldsItsGroundAndStillFights) {
-    TestGame game(Battlefield());
-    const Clone& guard = Enlist({.position = {10, 0, 10}, .side = Enemy3, .prefab = Soldier});
-    game.RunFor(3);
-    EXPECT_LT(glm::distance(PositionOf(guard), Vec3(10, 0, 10)), 0.3f);
-    EXPECT_EQ(AnimationOf(guard), "Idle");
+TEST(Soldiers, OneWithoutARouteOrWithAnEmptyOneHoldsItsGroundAndStillFights) {
+    for (const std::string_view routes : {"", "{Side: Enemy3, _patrolPathDatas: [{PatrolPoints: []}]}"}) {
+        TestGame game(Battlefield({}, false, routes));
+        const Clone& guard = Enlist({.position = {10, 0, 10}, .side = Enemy3, .prefab = Soldier});
+        game.RunFor(3);
+        EXPECT_LT(glm::distance(PositionOf(guard), Vec3(10, 0, 10)), 0.3f) << routes;
+        EXPECT_EQ(AnimationOf(guard), "Idle") << routes;
 
-    const Clone& intruder = Enlist({.position = {10, 0, 14}, .hp = 10});
-    EXPECT_TRUE(game.RunUntil([&] { return IsDead(intruder); }, 5));
-    EXPECT_EQ(game.log.TakeErrors("Not found patrolPath by side = Enemy3"), 1);
+        const Clone& intruder = Enlist({.position = {10, 0, 14}, .hp = 10});
+        EXPECT_TRUE(game.RunUntil([&] { return IsDead(intruder); }, 5)) << routes;
+        EXPECT_EQ(game.log.TakeErrors("Not found patrolPath by side = Enemy3"), routes.empty() ? 1 : 0);
+    }
 }
 
 TEST(Soldiers, OneThatLacksAStateKeepsItsCurrentOne) {
@@ -114,6 +116,26 @@ TEST(Soldiers, OneSentToTheTeleportWalksUntilItIsOnTheArenaWhereNoResolverTakesO
     walker.Data()->SetTeleportDestinationType(TeleportDestinationType::Arena);
     EXPECT_THAT([&] { ai.DoUpdate(1); },
                 testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("not found type = MoveToTeleport")));
+}
+
+TEST(Soldiers, OneWhoseEnemyIsGoneWhenItRePathsGoesOnPatrolOnce) {
+    TestGame game(Battlefield());
+    const Clone& chaser = Enlist({});
+    const Clone& enemy = Enlist({.position = {0, 0, 38}, .side = CloneSide::Player});
+    UnitAI ai;
+    ai.Init({std::make_shared<FreeAIState>(), std::make_shared<PatrolAIState>(),
+             std::make_shared<MoveToTargetAIState>(), std::make_shared<AttackAIState>()},
+            std::static_pointer_cast<UnitAIData>(chaser.Data()));
+    chaser.Data()->EnemyData().SetEnemy(enemy.Data().get());
+    ai.ChangeState(UnitActionType::MoveToTarget);
+    int changes = 0;
+    const engine::Subscription counting = ai.OnCurrentStateChanged.Subscribe([&] { ++changes; });
+
+    Kill(enemy);
+    ai.DoUpdate(0.3f);
+    EXPECT_EQ(ai.CurrentActionType(), UnitActionType::Patrol);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(chaser.AIData().MoveAgent().TargetPosition, Vec3(-6, 0, 30)) << "the route's first point";
 }
 
 TEST(Soldiers, OneThatIsDestroyedAliveReadsAsDeadAndCannotBeMeasured) {
@@ -173,6 +195,20 @@ TEST(Soldiers, ABlowOnTheHeroShowsItsNumber) {
     SendHeroToArena(game, {0, 0, 30});
     ASSERT_TRUE(game.RunUntil([&] { return Hp(game.Hero()) < 100; }, 5));
     EXPECT_THAT(Numbers(), ElementsAre("-10"));
+}
+
+TEST(Soldiers, IgnoreABeaconWithoutAUnitAndMeasureOneWithoutAColliderToItsPosition) {
+    TestGame game(
+        Battlefield({.objects = "[{name: Stray, template: Templates/Units/Beacon, position: [0, 0, 30]}]",
+                     .content = {{"Templates/Ghost", "{template: Templates/Dummy, Clone: {_collider: null}}"}}}));
+    const Clone& soldier = Enlist({.position = {1, 0, 30}, .side = CloneSide::Player, .prefab = Soldier});
+    game.RunFor(1);
+    EXPECT_EQ(EnemyOf(soldier), nullptr);
+    EXPECT_EQ(game.log.TakeErrors("Unit is null. Path = "), 1);
+
+    const Clone& ghost = Enlist({.position = {0, 0, 4}, .prefab = "Templates/Ghost"});
+    EXPECT_FLOAT_EQ(AIUnitUtils::AttackSqrMagnitude(*game.Hero().Data(), *ghost.Data()),
+                    AIUnitUtils::SqrMagnitude(*game.Hero().Data(), *ghost.Data()));
 }
 
 TEST(Miners, WorkTheNearestNodeAtAnyDistanceAndWaitWhenNoneIsLeft) {

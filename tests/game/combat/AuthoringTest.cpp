@@ -3,10 +3,12 @@
 
 #include "engine/content/Mistakes.h"
 #include "game/combat/Battlefield.h"
+#include "game/combat/ai/PatrolMovement.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/combat/equipment/Armor.h"
 #include "game/combat/units/CloneController.h"
 #include "game/combat/units/Drone.h"
+#include "game/match/modes/Arena.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,28 @@ CameraRig:
     EXPECT_THAT(MistakesOf(game.Get<CloneController>()), ElementsAre(HasSubstr("the side Enemy3 has no patrol route")));
     EXPECT_THAT(MistakesOf(game.Get<CameraFollow>()), ElementsAre(HasSubstr("no entry for the mode Shop")));
     EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(2));
+}
+
+TEST(AuthoringRules, EveryRouteNeedsPoints) {
+    TestGame game(Battlefield({.objects = R"(
+- name: Walker
+  position: [6, 0, 0]
+  NavAgent: {}
+  PatrolMovement: {_agent: ., _data: {PatrolPoints: []}}
+)",
+                               .content = {{"Scenes/TestArena", R"(
+objects:
+  - {name: Arena, Arena: {_miningController: ., _arenaEventController: .}, MiningController: {}, ArenaEventController: {}}
+)"}}},
+                              false, "{Side: Enemy3, _patrolPathDatas: [{PatrolPoints: [West]}, {PatrolPoints: []}]}"));
+    game.RunFor(1);
+    const auto& walker = game.Get<PatrolMovement>("Test");
+    EXPECT_NEAR(walker.GetTransform().Position().x, 6, 0.01f) << "it stands where it is";
+    EXPECT_THAT(MistakesOf(walker), ElementsAre(HasSubstr("the walker's patrol route has no points")));
+    EXPECT_THAT(MistakesOf(game.Get<Arena>()), ElementsAre(HasSubstr("the boss patrol route has no points")));
+    EXPECT_THAT(MistakesOf(game.Get<CloneController>()),
+                ElementsAre(HasSubstr("a patrol route of the side Enemy3 has no points")));
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(3));
 }
 
 TEST(AuthoringRules, NamedAnimationsMustExistAndSwingsMustRaiseTheirEvents) {

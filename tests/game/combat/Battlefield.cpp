@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RichText.h"
 #include "engine/canvas/Text.h"
@@ -69,8 +71,9 @@ int CountCopies(const engine::Object& object, const std::string& name) {
 
 }  // namespace
 
-GameSetup Battlefield(GameSetup setup, bool hasRock) {
-    setup.overrides = Overrides + (setup.overrides == "{}" ? "" : setup.overrides);
+GameSetup Battlefield(GameSetup setup, bool hasRock, std::string_view moreRoutes) {
+    setup.overrides = Overrides + (moreRoutes.empty() ? "" : fmt::format("        - {}\n", moreRoutes)) +
+                      (setup.overrides == "{}" ? "" : setup.overrides);
     setup.content.insert(Kit.begin(), Kit.end());
     if (hasRock) setup.content.emplace("Scenes/TestArena", ArenaWithRock);
     setup.patches.emplace("GeneralSettings",

@@ -37,8 +37,8 @@ inline constexpr float ShovelDamage = 4;
 
 /// The test bed with plain equipment (100 hit points, a stick and a shovel), no multipliers for the hero, and a route
 /// for every side but Enemy3 between (-6, 0, 30) and (6, 0, 30). "Templates/Rock" is a node of 20 hit points. With
-/// `hasRock` the arena has one at (0, 0, 40).
-GameSetup Battlefield(GameSetup setup = {}, bool hasRock = false);
+/// `hasRock` the arena has one at (0, 0, 40). `moreRoutes` is one more entry of the sides' routes, in flow style.
+GameSetup Battlefield(GameSetup setup = {}, bool hasRock = false, std::string_view moreRoutes = "");
 
 game::Clone& Enlist(const Recruit& recruit);
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,12 @@ TEST(Health, TheMaximumCapsButNeverFills) {
     health.Add(999);
     health.Damage(nullptr, -10);
     EXPECT_EQ(health.CurrentHp(), 150);
+
+    // Nor does a negative amount take it below nothing.
+    health.Add(-999);
+    EXPECT_EQ(health.CurrentHp(), 0);
+    health.Respawn(-5);
+    EXPECT_EQ(health.CurrentHp(), 0);
 }
 
 TEST(HealthBars, TheHerosShowsWhileHurtAndAClonesOnlyAfterTheHerosHit) {
@@ -121,6 +129,28 @@ TEST(Regeneration, HealsInItsAreasWhileItIsAllowedAndEndsWithItsOwner) {
     regen.reset();
     game.RunFor(2);
     EXPECT_EQ(Hp(hero), 50);
+}
+
+TEST(Regeneration, AListSkipsAnEntryThatAnEarlierTickRemoved) {
+    TestGame game(Battlefield());
+    Permit permit;
+    HealthRegenList list;
+    std::array<std::shared_ptr<Health>, 3> healths;
+    std::array<HealthRegenLogic, 3> regens;
+    for (int index = 0; index < 3; ++index) {
+        healths[index] = std::make_shared<Health>();
+        healths[index]->SetBaseMaxHp(10);
+        healths[index]->Respawn(5);
+        const float count = index == 0 ? -10 : 1;
+        regens[index].Init(*healths[index], game.Hero().Data(), {1, count, true, {}}, permit);
+        list.Add(regens[index]);
+    }
+    const auto dropSecond = healths[0]->OnDie.Subscribe([&](ITargetData*) { list.Remove(regens[1]); });
+
+    list.DoUpdate(1);
+    EXPECT_TRUE(healths[0]->IsDie());
+    EXPECT_EQ(healths[1]->CurrentHp(), 5) << "removed before its turn";
+    EXPECT_EQ(healths[2]->CurrentHp(), 6);
 }
 
 TEST(Reflection, ReturnsTheRequestedDamageLaterAndItsKillCountsForNobody) {

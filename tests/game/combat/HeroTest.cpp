@@ -83,6 +83,13 @@ TEST(HeroMovement, StopsOutsideThePlayModeAndReturnsAfterAFall) {
     EXPECT_NEAR(game.Hero().WorldPosition().z, stop.z, 0.001f);
     EXPECT_EQ(AnimationOf(game.Hero()), "Idle");
 
+    // Back in play with the stick let go, the stick of before neither moves him nor makes him run.
+    game.Steer({0, 0});
+    GameModeManager::StartMode(GameMode::Play);
+    game.Step(3);
+    EXPECT_NEAR(game.Hero().WorldPosition().z, stop.z, 0.001f);
+    EXPECT_EQ(AnimationOf(game.Hero()), "Idle");
+
     game.MoveHero({100, 0, 0});
     EXPECT_TRUE(game.RunUntil([&] { return glm::length(game.Hero().WorldPosition()) < 0.1f; }, 3));
 }
@@ -264,6 +271,17 @@ TEST(RobotSuit, BootsBeforeItWalksAndBreaksInPlaceOfADeath) {
     EXPECT_THAT(game.All<RobotCone>(), IsEmpty());
 }
 
+TEST(RobotSuit, ItsWeaponsGoWithoutAConeOrATierThatIsNotSet) {
+    TestGame game({.overrides = "{Equipment: {UpgradeController: {_miningWeaponData: {Default: null}}}}",
+                   .patches = {{"GeneralSettings", "RobotConePrefab: null\n"}}});
+    game.Hero().SetBonusWeapon(Resources::LoadTemplate<Weapon>("Weapons/RobotDrill"));
+    game.Step();
+    const auto* drill = game.Hero().Owner().FindInChildren<RobotWeapon>();
+    ASSERT_NE(drill, nullptr);
+    EXPECT_EQ(drill->Damage(), 0) << "no mining tier to scale";
+    EXPECT_THAT(game.All<RobotCone>(), IsEmpty());
+}
+
 TEST(RobotSuit, SweepsItsWholeConeButOnlyOnTheArena) {
     TestGame game(Battlefield({.content = RobotSuit}));
     PutOnRobotSuit();
@@ -314,6 +332,15 @@ TEST(Camera, ShakesNeverAddUpAndEndAtRest) {
     }
     game.RunFor(1.6f);
     EXPECT_LT(tilt(), 0.05f);
+}
+
+TEST(Camera, AShakeWithoutAPeriodLeavesItAtRest) {
+    TestGame game(Battlefield({.overrides = "CameraRig/Camera: {CameraShaker: {_shakePeriodTime: 0}}"}));
+    auto& shaker = game.Get<CameraShaker>();
+    const Vec3 rest = shaker.GetTransform().Forward();
+    shaker.Shake();
+    game.RunFor(0.5f);
+    EXPECT_LT(engine::AngleBetween(shaker.GetTransform().Forward(), rest), 0.05f);
 }
 
 }  // namespace

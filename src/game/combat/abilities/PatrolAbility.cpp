@@ -18,7 +18,10 @@ public:
 
     bool IsAvailable() override { return IsPlay(); }
     bool IsPlay() const override { return IsAlive() && !EnemyData().HasEnemy(); }
-    void Play() override { GoToNextPoint(); }
+    void Play() override {
+        SetTrigger(_data.RunTriggerName);
+        GoToNextPoint();
+    }
 
     void DoUpdate(float delta) override {
         if (!_idleLogic.IsWait() && AIUnitUtils::IsNearTarget(BossData().MoveAgent())) Rest();

@@ -30,8 +30,8 @@ public:
     bool IsPlay() const override { return !_wasSpawn; }
 
     void Play() override {
-        _wasSpawn = true;
         ShowEffect(_data.SpawnEffect);
+        _wasSpawn = true;
     }
 
 private:
@@ -49,8 +49,8 @@ public:
     bool IsPlay() const final { return !_wasSpawn; }
 
     void Play() final {
-        _wasSpawn = true;
         Spawn();
+        _wasSpawn = true;
     }
 
 private:

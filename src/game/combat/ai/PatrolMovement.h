@@ -15,7 +15,9 @@ namespace game {
 class PatrolMovement final : public NeedActivateView {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
+    /// A route without points leaves the walker standing where it is.
     void Init() override;
 
 private:

@@ -18,6 +18,8 @@ void UnitAI::Init(std::vector<std::shared_ptr<UnitAIState>> states, std::shared_
     for (const auto& state : _states) state->Init(*this);
     ChangeState(UnitActionType::Free);
 
+    // Free once more as the real resolver goes in, so the soldier's wait begins with it.
+    ChangeState(UnitActionType::Free);
     _data->Resolver().Clear();
     _data->SetResolver(UnitActionFactory::GetResolver(*this));
     _data->Resolver().Init();

@@ -68,16 +68,23 @@ void MoveToTargetAIState::Describe(engine::Fields& fields) {
 
 void MoveToTargetAIState::Start() {
     PlayStartAnimation();
-    EnemyData().HasEnemy() ? UpdatePosition() : End();
+    UpdatePosition();
 }
 
 void MoveToTargetAIState::DoUpdate(float delta) {
-    if (!EnemyData().HasEnemy()) return End();
     _updatePositionLogic.TryUpdateWait(delta, [this] { UpdatePosition(); });
-    if (Data().IsNearEnemy()) End();
+    // A re-path that found the enemy gone has ended the state already. Ending it again would go on from the
+    // next state, through a chase with nobody to chase and back, and skip a point of the patrol route.
+    if (Context().CurrentActionType() != Type()) return;
+    EndIfDone();
+}
+
+void MoveToTargetAIState::EndIfDone() {
+    if (!EnemyData().HasEnemy() || Data().IsNearEnemy()) End();
 }
 
 void MoveToTargetAIState::UpdatePosition() {
+    if (!EnemyData().HasEnemy()) return EndIfDone();
     UnitAIState::UpdatePosition();
     _updatePositionLogic.SetMaxWaitTime(_updatePositionTime);
     _updatePositionLogic.Start();

@@ -56,6 +56,7 @@ public:
 
 private:
     void UpdatePosition() override;
+    void EndIfDone();
 
     float _updatePositionTime = 0.3f;  ///< Seconds between two paths to a moving enemy.
     WaitTimeLogic _updatePositionLogic;

@@ -22,8 +22,8 @@ void CameraFollow::Describe(engine::Fields& fields) {
 
 void CameraFollow::OnCreate() {
     engine::Physics::DrawSmoothly(GetTransform());
-    Listen(GameModeManager::OnModeUpdated, [this](GameMode mode) { Select(mode); });
     Select(GameModeManager::Mode());
+    Listen(GameModeManager::OnModeUpdated, [this](GameMode mode) { Select(mode); });
 }
 
 void CameraFollow::OnPhysicsStep(float /*deltaTime*/) {

@@ -25,11 +25,12 @@ void DamageManager::Damage(ITargetData* from, ITargetData& to, float damage, con
 }
 
 void DamageManager::DamageAndShow(ITargetData& from, ITargetData& to, const CustomEffectData& effectData) {
-    // Both are read first, because a kill may change the attacker's weapon.
-    const engine::Vec3 position = (effectData.SpawnPoint ? effectData.SpawnPoint : to.CenterPoint())->Position();
-    const float damage = from.Damage();
-    Damage(&from, to, damage, effectData, true);
-    DamageViewUI::Instance().ShowDamage(position, damage, true);
+    Damage(from, to, effectData, true);
+    // The number is the attacker's damage as it stands after the hit; a weapon swapped by the kill is only
+    // destroyed at the end of the frame, so its point can still be read. A weapon may be authored without a
+    // hit point: its number rises from the target.
+    const engine::Ref<engine::Transform> point = effectData.SpawnPoint ? effectData.SpawnPoint : to.CenterPoint();
+    DamageViewUI::Instance().ShowDamage(point->Position(), from.Damage(), true);
 }
 
 void DamageManager::ForceHideMiningObject(ITargetData& to) {

@@ -26,10 +26,12 @@ void HealthRegenLogic::Init(Health& health,
 }
 
 void HealthRegenLogic::DoUpdate(float deltaTime) {
-    if (_canRegen == nullptr || !_canRegen->CanRegen()) return;
+    if (!_canRegen->CanRegen()) return;
     _regenLogic.TryUpdateWait(deltaTime, [this] {
-        Restart();
+        // A negative count can kill, and the death can end the buff that owns this logic.
+        const engine::Ref<HealthRegenLogic> self = this;
         Heal();
+        if (self) Restart();
     });
 }
 
@@ -46,7 +48,6 @@ void HealthRegenLogic::SetRegenData(const RegenData& regenData) {
 void HealthRegenLogic::Heal() {
     if (!_regenData.HealsIn(_getTeleportDestinationType->TeleportDestinationType())) return;
 
-    // A negative count can kill, and the death can end the buff that owns this logic.
     const engine::Ref<HealthRegenLogic> self = this;
     _health->Add(_regenData.RegenCount);
     if (self) ShowHeal();

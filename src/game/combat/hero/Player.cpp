@@ -48,9 +48,10 @@ void Player::Describe(engine::Fields& fields) {
 }
 
 void Player::Init() {
-    const std::shared_ptr<Health> health = CreateHealth(CloneFactory::CreateHealthBar(_healthBarPoint), BarKind::Plain);
+    const auto health = std::make_shared<Health>();
     Listen(health->OnDie,
            [this](ITargetData*) { BuffController::Instance().HasRobotBuff() ? ReviveOutOfRobot() : Die(); });
+    GiveHealthBar(*health, CloneFactory::CreateHealthBar(_healthBarPoint), BarKind::Plain);
 
     _data = std::make_shared<PlayerData>(health, playerMove, CloneSide::Player, _cloneTargetType, 0);
     _data->SetTeleportDestinationType(TeleportDestinationType::Base);

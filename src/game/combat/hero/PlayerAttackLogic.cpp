@@ -74,7 +74,6 @@ void PlayerAttackLogic::StartAttack(const Weapon& weapon) {
 
 void PlayerAttackLogic::LowerAttackBools() const {
     engine::Animator* animator = _playerAttackData.AnimatorHolder->GetAnimator();
-    if (animator == nullptr) return;
     animator->SetBool(IsAttackName, false);
     animator->SetBool(_currentIsAttackName, false);
 

@@ -36,7 +36,10 @@ void Boss::Init(CloneTargetType cloneTargetType, engine::Template<Armor> armor, 
     const auto health =
         CreateHealth(CloneFactory::CreateBossHealthBar(Arena::Instance().BossHealthBarPoint()), BarKind::Boss);
     Listen(health->OnGetDamage, [this](ITargetData* attacker, float removedHp) { PayForHit(attacker, removedHp); });
-    Listen(health->OnDie, [this](ITargetData*) { LeaveAsCorpse(Facade::Settings().BossDieTime); });
+    Listen(health->OnDie, [this](ITargetData*) {
+        Unregister();
+        LeaveAsCorpse(Facade::Settings().BossDieTime);
+    });
 
     _moveAgent->Init(_collider);
     const FighterData::Parts parts{health,          _armorAndWeaponLogic, teleportDestinationType,

@@ -76,6 +76,7 @@ void Clone::Appear(CloneSide side, bool isLeader, int level) {
 }
 
 void Clone::Die() {
+    Unregister();
     _unitAI.SetDieState();
     LeaveAsCorpse(Facade::Settings().DieTime);
 }

@@ -60,8 +60,14 @@ PlacedHealthBar PlaceBar(engine::Template<> prefab, engine::Ref<engine::Transfor
 Clone& CloneFactory::CreateClone(const SpawnCloneData& data, const CloneBuffAsset* cloneBuffAsset, bool isLeader) {
     Clone& clone =
         data.Prefab.Place({.position = data.SpawnPoint->Position(), .rotation = data.SpawnPoint->Rotation()});
-    clone.Init(data.CloneSide, data.CloneTargetType, data.GetArmor(), data.GetWeapons(), data.TeleportDestinationType,
-               isLeader, data.GetKillReward(), data.GetLevel(), data.GetBaseForceDamages());
+    // Asked one at a time, in this order: a wave's description reads its entry at the moment it is asked.
+    const engine::Template<Armor> armor = data.GetArmor();
+    const WeaponList weapons = data.GetWeapons();
+    const double killReward = data.GetKillReward();
+    const int level = data.GetLevel();
+    const ForcedDamages forceBaseDamages = data.GetBaseForceDamages();
+    clone.Init(data.CloneSide, data.CloneTargetType, armor, weapons, data.TeleportDestinationType, isLeader, killReward,
+               level, forceBaseDamages);
     if (cloneBuffAsset != nullptr) ApplyBuff(clone, *cloneBuffAsset);
 
     Health& health = clone.Data()->Health();

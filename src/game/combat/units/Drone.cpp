@@ -19,7 +19,10 @@ void Drone::Describe(engine::Fields& fields) {
 void Drone::Init(CloneTargetType cloneTargetType, TeleportDestinationType teleportDestinationType,
                  engine::Template<Armor> armor, const WeaponList& weapons, double killReward) {
     const auto health = CreateHealth(CloneFactory::CreateDroneHealthBar(_healthBarPoint, false), BarKind::Plain);
-    Listen(health->OnDie, [this](ITargetData*) { LeaveAsCorpse(Facade::Settings().DroneDieTime); });
+    Listen(health->OnDie, [this](ITargetData*) {
+        Unregister();
+        LeaveAsCorpse(Facade::Settings().DroneDieTime);
+    });
 
     _droneMove->Init(_collider);
     const FighterData::Parts parts{

@@ -47,10 +47,14 @@ void Unit::StopBuffEffect() {
 }
 
 std::shared_ptr<Health> Unit::CreateHealth(const PlacedHealthBar& placed, BarKind kind) {
-    _healthCanvas = placed.Canvas;
     auto health = std::make_shared<Health>();
-    health->Init(HealthBarHolder(placed.Bar, kind == BarKind::Clone, kind == BarKind::Boss, *health, *health));
+    GiveHealthBar(*health, placed, kind);
     return health;
+}
+
+void Unit::GiveHealthBar(Health& health, const PlacedHealthBar& placed, BarKind kind) {
+    _healthCanvas = placed.Canvas;
+    health.Init(HealthBarHolder(placed.Bar, kind == BarKind::Clone, kind == BarKind::Boss, health, health));
 }
 
 void Unit::InitArmorAndWeaponLogic() {
@@ -61,7 +65,6 @@ void Unit::InitArmorAndWeaponLogic() {
 }
 
 void Unit::LeaveAsCorpse(float seconds) {
-    Unregister();
     PlayDieEffect();
     StopBuffEffect();
     UpdateCollider(false);

@@ -37,11 +37,14 @@ protected:
 
     /// A new health that shows on the bar. The bar's canvas goes when the unit does.
     std::shared_ptr<Health> CreateHealth(const PlacedHealthBar& placed, BarKind kind);
+    void GiveHealthBar(Health& health, const PlacedHealthBar& placed, BarKind kind);
 
     /// Once `_data` exists, and before any equipment is set.
     virtual void InitArmorAndWeaponLogic();
 
-    /// Takes a dead unit out of the fight, and its corpse out of the scene a little later.
+    /// Takes a dead unit out of the registry; a no-op while the scene is torn down and the registry gone.
+    void Unregister();
+    /// Leaves a dead unit's body in place without a collider, and takes it out of the scene a little later.
     void LeaveAsCorpse(float seconds);
 
     virtual void Clear();
@@ -53,8 +56,6 @@ protected:
 
 private:
     void OnDestroy() final { Clear(); }
-
-    void Unregister();
 
     engine::Ref<engine::Transform> _armorParent;
     CustomEffectData _dieEffectData;

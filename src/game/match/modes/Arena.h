@@ -14,6 +14,7 @@ class MiningController;
 class Arena final : public Singleton<Arena> {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init();
 
