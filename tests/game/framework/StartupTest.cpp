@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/canvas/Text.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/framework/bootstrap/AudioController.h"
+#include "game/framework/bootstrap/GameController.h"
 #include "game/framework/bootstrap/PostInitManager.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/core/Facade.h"
@@ -103,6 +105,30 @@ TEST(Consent, ASilentServiceIsGivenUpAfterThreeSecondsAndAnUnsetOneAtOnce) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(url.empty() ? 2 : 6));
         EXPECT_EQ(game.log.Count("IsGDPRCountry error = "), 1);
     }
+}
+
+TEST(Consent, TakesARedirectForNoAnswer) {
+    const LoopbackServer outside(LoopbackServer::Reply(200, R"({"country":"US"})"));
+    const LoopbackServer moved(
+        fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n"
+                    "Connection: close\r\n\r\n",
+                    outside.Url()));
+    TestGame game(LookingUpAt(moved.Url()));
+    game.device.isOnline = true;
+    game.RunFor(0.8f);
+    EXPECT_TRUE(IsAskingForConsent(game));
+    EXPECT_EQ(game.log.Count("IsGDPRCountry error = HTTP status 302"), 1);
+}
+
+TEST(Consent, AnHttpsAddressIsAskedOverTls) {
+    // A plain server cannot answer the greeting of a secure connection, so the request fails in its handshake.
+    const LoopbackServer plain(LoopbackServer::Reply(200, R"({"country":"US"})"));
+    std::string url = plain.Url();
+    url.replace(0, std::string_view("http").size(), "https");
+    TestGame game(LookingUpAt(url));
+    game.device.isOnline = true;
+    EXPECT_TRUE(IPUtils::IsGDPRCountry());
+    EXPECT_EQ(game.log.Count("IsGDPRCountry error = SSL"), 1);
 }
 
 TEST(Consent, IsRecordedWithAnErrorWhenTheSceneHasNoWindow) {
