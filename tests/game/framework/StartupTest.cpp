@@ -183,6 +183,21 @@ TEST(Maps, ASwitchHappensBehindTheFadeWhichWaitsWhileTheGameIsPaused) {
     EXPECT_FALSE(oldScene);
 }
 
+TEST(Maps, EverySwitchStartedDuringAFadeLoadsOnceTheScreenIsCovered) {
+    TestGame game;
+    game.RunFor(1.1f);
+    int started = 0;
+    const engine::Subscription count = MapProgressManager::OnMapStarted.Subscribe([&] { ++started; });
+    MapSwitchManager::StartLoadScene("Base", true);
+    game.Step();
+    MapSwitchManager::StartLoadScene("Base", true);
+    game.AwaitMap();
+    game.RunFor(1.2f);
+    EXPECT_EQ(started, 2);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("TestArena", "Base"));
+    EXPECT_EQ(engine::World::Current().FindAll<GameController>().size(), 1);
+}
+
 TEST(Maps, TheNextOneFollowsTheListAndThenStartsTheNewCycle) {
     TestGame game({.content = {{"Three", R"({kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A,
                                     StartAssetForNewCycle: {SceneName: B}, MapAssets: [{SceneName: A}, {SceneName: B}, {SceneName: C}]})"},
