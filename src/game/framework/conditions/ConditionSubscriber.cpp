@@ -45,9 +45,12 @@ void ConditionSubscriber::Evaluate() {
     if (!ConditionExtensions::IsAllCompleted(_conditionDatas)) return;
 
     _wasComplete = true;
-    const Action completed = std::move(_conditionCompleted);
+    if (const Action completed = _conditionCompleted) {
+        const engine::Life life = GetLife();
+        completed();
+        if (!life.IsAlive()) return;
+    }
     Clear();
-    if (completed) completed();
 }
 
 }  // namespace game
