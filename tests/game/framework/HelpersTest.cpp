@@ -176,6 +176,11 @@ TEST(Turning, RotatorsKeepTheirPaceAndBillboardsFollowTheCamera) {
     rotator.SetRotation(engine::NoRotation);
     world.Step(31);
     EXPECT_THAT(forward("Unit"), IsNear(engine::Forward));
+
+    const Vec3 facing = forward("Sign");
+    world.At("Eye").SetActive(false);
+    world.Step();
+    EXPECT_THAT(forward("Sign"), IsNear(facing)) << "without a camera it stays as it is";
 }
 
 TEST(Chance, FollowsTheWeightsAndFractions) {

@@ -316,6 +316,16 @@ TEST(Fades, TheInterstitialCountdownIsFoundThoughHiddenAndCountsWholeSeconds) {
     EXPECT_TRUE(shows("1"));
 }
 
+TEST(Fades, AnInterstitialCountdownMadeInASceneWithoutOneCountsWithoutALabel) {
+    TestGame game({.staysInLoading = true});
+    InterstitialAdsTimerUI& timer = InterstitialAdsTimerUI::Instance();
+    timer.Show(2);
+    game.Step();
+    EXPECT_TRUE(timer.Owner().IsActive());
+    timer.Hide();
+    EXPECT_FALSE(timer.Owner().IsActive());
+}
+
 struct Latecomer final : engine::Tracked, IPostInit {
     void Init() override {
         ++inits;
