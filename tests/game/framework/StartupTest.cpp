@@ -198,6 +198,15 @@ TEST(Maps, EverySwitchStartedDuringAFadeLoadsOnceTheScreenIsCovered) {
     EXPECT_EQ(engine::World::Current().FindAll<GameController>().size(), 1);
 }
 
+TEST(Maps, ACampaignWithoutQuestsLoadsNoMapAndSaysWhy) {
+    TestGame game(
+        {.content = {{"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: []}"}}, .staysInLoading = true});
+    MapSwitchManager::StartLoadScene("Base", false);
+    game.Step();
+    EXPECT_EQ(game.log.TakeErrors("There is no quest, and so no arena to load Base on"), 1);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("Loading"));
+}
+
 TEST(Maps, TheNextOneFollowsTheListAndThenStartsTheNewCycle) {
     TestGame game({.content = {{"Three", R"({kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A,
                                     StartAssetForNewCycle: {SceneName: B}, MapAssets: [{SceneName: A}, {SceneName: B}, {SceneName: C}]})"},
