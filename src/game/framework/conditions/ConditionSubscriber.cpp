@@ -18,8 +18,11 @@ void ConditionSubscriber::Init(ConditionList conditionDatas, const Action& condi
     if (!life.IsAlive() || _wasComplete) return;
 
     _subscription = ConditionManager::OnConditionUpdated.Subscribe([this] { Evaluate(); });
+    if (conditionNotReady) {
+        conditionNotReady();
+        if (!life.IsAlive()) return;
+    }
     if (clearOnSceneEnd) DestroyController::Instance().AddClearObject(*this);
-    if (conditionNotReady) conditionNotReady();
 }
 
 void ConditionSubscriber::Init(std::shared_ptr<ConditionData> conditionData, const Action& conditionNotReady,
