@@ -207,6 +207,15 @@ TEST(Maps, ACampaignWithoutQuestsLoadsNoMapAndSaysWhy) {
     EXPECT_THAT(LoadedScenes(), ElementsAre("Loading"));
 }
 
+TEST(Maps, AfterTheLastWithNoMapToBeginANewCycleTheMapStays) {
+    TestGame game({.content = {{"MapAssetDB", R"({kind: MapAssetDB, LoadingSceneName: Loading, DefaultSceneName: Base,
+                                                  MapAssets: [{SceneName: Base}]})"}}});
+    MapSwitchManager::LoadNextMap();
+    game.RunFor(1.5f);
+    EXPECT_EQ(game.log.TakeErrors("The list of maps has none to follow Base"), 1);
+    EXPECT_EQ(MapSwitchManager::MapSwitchName(), "Base");
+}
+
 TEST(Maps, TheNextOneFollowsTheListAndThenStartsTheNewCycle) {
     TestGame game({.content = {{"Three", R"({kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A,
                                     StartAssetForNewCycle: {SceneName: B}, MapAssets: [{SceneName: A}, {SceneName: B}, {SceneName: C}]})"},
