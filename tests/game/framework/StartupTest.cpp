@@ -261,7 +261,7 @@ protected:
             MapAssets:
               - SceneName: Base
                 WinConditions: [{kind: ReachedGunShootCountConditionData, _count: 1}]
-                LoseConditions: [{kind: ReachedGunShootCountConditionData, _count: 2}])"}},
+                LoseConditions: [null, {kind: ReachedGunShootCountConditionData, _count: 2}])"}},
     }};
 };
 
