@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr long MostRedirects = 3;
-
 struct Reply {
     std::size_t limit;
     std::string body{};
@@ -37,8 +35,7 @@ std::string Http::Get(const std::string& url, const Limits& limits) {
     Reply reply{limits.bytes};
     curl_easy_setopt(request.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(request.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(request.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(request.get(), CURLOPT_MAXREDIRS, MostRedirects);
+    curl_easy_setopt(request.get(), CURLOPT_FOLLOWLOCATION, 0L);  // A redirect is an answer like any other status.
     curl_easy_setopt(request.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
     curl_easy_setopt(request.get(), CURLOPT_QUICK_EXIT, 1L);  // Or a stuck name lookup would outlast the time limit.
     curl_easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);

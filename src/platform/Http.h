@@ -15,7 +15,7 @@ public:
     };
 
     /// The body of a successful reply. Throws `std::runtime_error` with the reason for an empty address, no connection,
-    /// an error status, or a reply that goes beyond the limits.
+    /// a status other than success (a redirect is not followed), or a reply that goes beyond the limits.
     static std::string Get(const std::string& url, const Limits& limits);
 };
 

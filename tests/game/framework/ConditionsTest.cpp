@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
+#include "game/framework/conditions/BaseConditions.h"
 #include "game/framework/conditions/BaseLevelController.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/conditions/ConditionSubscriber.h"
@@ -142,6 +143,22 @@ TEST(BaseLevel, IsKnownBeforeTheBootstrapAndAnnouncesItsRise) {
     Facade::State().StatisticState.GunShootCount = 2;
     ConditionManager::UpdateCondition();
     EXPECT_THAT(seen, ElementsAre(2, 3)) << "whoever was asked before the level rose is asked again";
+}
+
+TEST(BaseLevel, ATableWaitingOnItReportsEachRowOnceWhenItsFirstReadingRaisesTheLevel) {
+    TestGame game(
+        {.content = BaseLevels(), .save = R"({"StatisticState":{"GunShootCount":1}})", .staysInLoading = true});
+    auto secondLevel = std::make_shared<BaseLevelConditionData>();
+    secondLevel->Level = 2;
+    GeneralUnlockData<int> tiers{.Default = 0, .Datas = {}};
+    tiers.Datas.emplace_back().UnlockConditionData = secondLevel;
+    tiers.Datas.back().New = 1;
+
+    // Reading the level for the first time steps the base level, whose rise is broadcast while the row is tested.
+    UnlockLogic<int> logic;
+    std::vector<int> reached;
+    logic.Init(tiers, [&] { reached.push_back(logic.CurrentData()); });
+    EXPECT_THAT(reached, ElementsAre(1));
 }
 
 struct KindCase {

@@ -176,6 +176,11 @@ TEST(Turning, RotatorsKeepTheirPaceAndBillboardsFollowTheCamera) {
     rotator.SetRotation(engine::NoRotation);
     world.Step(31);
     EXPECT_THAT(forward("Unit"), IsNear(engine::Forward));
+
+    const Vec3 facing = forward("Sign");
+    world.At("Eye").SetActive(false);
+    world.Step();
+    EXPECT_THAT(forward("Sign"), IsNear(facing)) << "without a camera it stays as it is";
 }
 
 TEST(Chance, FollowsTheWeightsAndFractions) {
@@ -262,6 +267,7 @@ TEST(KillRewards, AddTheArmourToTheBestWeapon) {
         Helper::GetKillReward(engine::Resources::LoadTemplate<Armor>("Coat"), {weapon("Club"), weapon("Twig")}, 3),
         123);
     EXPECT_EQ(Helper::GetKillReward(nullptr, {}, 3), 3);
+    EXPECT_EQ(Helper::GetKillReward(nullptr, {nullptr, weapon("Twig")}, 3), 13) << "a slot left empty counts 0";
 }
 
 /// The hero stands at the origin and looks along +z. The nodes are balls of radius 1.

@@ -13,6 +13,7 @@
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/save/SaveText.h"
 #include "game/framework/save/SaveUpdater.h"
+#include "game/match/quests/QuestsController.h"
 #include "support/game/TestGame.h"
 
 namespace game {
@@ -168,7 +169,9 @@ TEST_F(SavedText, WhatIsMissingNullUnknownOrDerivedLeavesTheDefaults) {
     for (const char* text : {
              "{}",
              R"({"Later":[1,{"a":2}],"ShopState":{"ShopChestState":null},"SettingsState":null})",
-             R"({"InventoryState":{"inventoryItemDatas":{"Coin":null}},"QuestsState":{"CompletedQuests":[null]}})",
+             R"({"InventoryState":{"inventoryItemDatas":{"Coin":null}},"QuestsState":{"CompletedQuests":null}})",
+             R"({"TutorialState":{"CompletedTutorialSequenceNames":null}})",
+             R"({"MiningObjectsState":{"CompletedMiningObjects":null}})",
              R"({"MatchState":{"EnemyMatchStates":null,"BuffsState":{"BuffStates":{"Rage":null}}}})",
              R"({"BuildingsState":{"BuildingPlaceStates":{"Gun":null}},"$type":"too late to count"})",
              R"({"StatisticState":{"GetTotalAdsRevenue":99.0}})",
@@ -176,8 +179,23 @@ TEST_F(SavedText, WhatIsMissingNullUnknownOrDerivedLeavesTheDefaults) {
         EXPECT_EQ(Rewritten(text), NewText) << text;
     }
     EXPECT_EQ(ReadSaveText(R"({"GeneralState":{"PlayerName":null}})").GeneralState.PlayerName, std::nullopt);
-    EXPECT_THAT(Rewritten(R"({"MiningObjectsState":{"CompletedMiningObjects":["b","a","b"]}})"),
-                HasSubstr(R"(["b","a"])"));
+}
+
+TEST_F(SavedText, ListsKeepTheirNullsAndSetsHoldEachEntryOnce) {
+    EXPECT_THAT(Rewritten(R"({"MiningObjectsState":{"CompletedMiningObjects":["b",null,"a","b",null]}})"),
+                HasSubstr(R"(["b",null,"a"])"));
+    EXPECT_THAT(Rewritten(R"({"QuestsState":{"CompletedQuests":[null,"Kill1",null]}})"),
+                HasSubstr(R"("CompletedQuests":[null,"Kill1",null])"));
+    EXPECT_FALSE(ReadSaveText(R"({"QuestsState":{"CompletedQuests":[null]}})").QuestsState.IsCompleted(""));
+}
+
+TEST(SavedLists, ANullCompletedQuestIsNoQuestToTheGame) {
+    TestGame game(
+        {.save = R"({"QuestsState":{"CompletedQuests":[null],"CurrentQuest":{"Id":"Test","IsCompleted":true}}})"});
+    game.RunFor(1);
+    EXPECT_EQ(QuestsController::GetLastCompletedQuestAsset(), nullptr);
+    ASSERT_NE(Facade::State().QuestsState.CurrentQuest, nullptr);
+    EXPECT_FALSE(Facade::State().QuestsState.CurrentQuest->IsCompleted);
 }
 
 TEST_F(SavedText, ReadsWholeNumbersWrittenWithAPointAndTypesThatNameTheirOwnClass) {

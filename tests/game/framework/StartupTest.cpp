@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/canvas/Text.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/framework/bootstrap/AudioController.h"
+#include "game/framework/bootstrap/GameController.h"
 #include "game/framework/bootstrap/PostInitManager.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/core/Facade.h"
@@ -105,6 +107,30 @@ TEST(Consent, ASilentServiceIsGivenUpAfterThreeSecondsAndAnUnsetOneAtOnce) {
     }
 }
 
+TEST(Consent, TakesARedirectForNoAnswer) {
+    const LoopbackServer outside(LoopbackServer::Reply(200, R"({"country":"US"})"));
+    const LoopbackServer moved(
+        fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\n"
+                    "Connection: close\r\n\r\n",
+                    outside.Url()));
+    TestGame game(LookingUpAt(moved.Url()));
+    game.device.isOnline = true;
+    game.RunFor(0.8f);
+    EXPECT_TRUE(IsAskingForConsent(game));
+    EXPECT_EQ(game.log.Count("IsGDPRCountry error = HTTP status 302"), 1);
+}
+
+TEST(Consent, AnHttpsAddressIsAskedOverTls) {
+    // A plain server cannot answer the greeting of a secure connection, so the request fails in its handshake.
+    const LoopbackServer plain(LoopbackServer::Reply(200, R"({"country":"US"})"));
+    std::string url = plain.Url();
+    url.replace(0, std::string_view("http").size(), "https");
+    TestGame game(LookingUpAt(url));
+    game.device.isOnline = true;
+    EXPECT_TRUE(IPUtils::IsGDPRCountry());
+    EXPECT_EQ(game.log.Count("IsGDPRCountry error = SSL"), 1);
+}
+
 TEST(Consent, IsRecordedWithAnErrorWhenTheSceneHasNoWindow) {
     TestGame game(
         {.content = {{"Scenes/Loading", "objects: [{name: Loading, LoadingScript: {}}]"}}, .staysInLoading = true});
@@ -157,6 +183,39 @@ TEST(Maps, ASwitchHappensBehindTheFadeWhichWaitsWhileTheGameIsPaused) {
     EXPECT_FALSE(oldScene);
 }
 
+TEST(Maps, EverySwitchStartedDuringAFadeLoadsOnceTheScreenIsCovered) {
+    TestGame game;
+    game.RunFor(1.1f);
+    int started = 0;
+    const engine::Subscription count = MapProgressManager::OnMapStarted.Subscribe([&] { ++started; });
+    MapSwitchManager::StartLoadScene("Base", true);
+    game.Step();
+    MapSwitchManager::StartLoadScene("Base", true);
+    game.AwaitMap();
+    game.RunFor(1.2f);
+    EXPECT_EQ(started, 2);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("TestArena", "Base"));
+    EXPECT_EQ(engine::World::Current().FindAll<GameController>().size(), 1);
+}
+
+TEST(Maps, ACampaignWithoutQuestsLoadsNoMapAndSaysWhy) {
+    TestGame game(
+        {.content = {{"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: []}"}}, .staysInLoading = true});
+    MapSwitchManager::StartLoadScene("Base", false);
+    game.Step();
+    EXPECT_EQ(game.log.TakeErrors("There is no quest, and so no arena to load Base on"), 1);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("Loading"));
+}
+
+TEST(Maps, AfterTheLastWithNoMapToBeginANewCycleTheMapStays) {
+    TestGame game({.content = {{"MapAssetDB", R"({kind: MapAssetDB, LoadingSceneName: Loading, DefaultSceneName: Base,
+                                                  MapAssets: [{SceneName: Base}]})"}}});
+    MapSwitchManager::LoadNextMap();
+    game.RunFor(1.5f);
+    EXPECT_EQ(game.log.TakeErrors("The list of maps has none to follow Base"), 1);
+    EXPECT_EQ(MapSwitchManager::MapSwitchName(), "Base");
+}
+
 TEST(Maps, TheNextOneFollowsTheListAndThenStartsTheNewCycle) {
     TestGame game({.content = {{"Three", R"({kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A,
                                     StartAssetForNewCycle: {SceneName: B}, MapAssets: [{SceneName: A}, {SceneName: B}, {SceneName: C}]})"},
@@ -202,7 +261,7 @@ protected:
             MapAssets:
               - SceneName: Base
                 WinConditions: [{kind: ReachedGunShootCountConditionData, _count: 1}]
-                LoseConditions: [{kind: ReachedGunShootCountConditionData, _count: 2}])"}},
+                LoseConditions: [null, {kind: ReachedGunShootCountConditionData, _count: 2}])"}},
     }};
 };
 
@@ -273,6 +332,16 @@ TEST(Fades, TheInterstitialCountdownIsFoundThoughHiddenAndCountsWholeSeconds) {
     EXPECT_TRUE(shows("2"));
     game.RunFor(1);
     EXPECT_TRUE(shows("1"));
+}
+
+TEST(Fades, AnInterstitialCountdownMadeInASceneWithoutOneCountsWithoutALabel) {
+    TestGame game({.staysInLoading = true});
+    InterstitialAdsTimerUI& timer = InterstitialAdsTimerUI::Instance();
+    timer.Show(2);
+    game.Step();
+    EXPECT_TRUE(timer.Owner().IsActive());
+    timer.Hide();
+    EXPECT_FALSE(timer.Owner().IsActive());
 }
 
 struct Latecomer final : engine::Tracked, IPostInit {

@@ -135,7 +135,7 @@ TEST(LastMiniQuests, FollowThePlayerThroughTheCampaign) {
         {kind: KillQuestAsset, Id: B, ArenaSceneName: X, MiniQuestDatas: [{Name: B1, TargetCount: 1}, {Name: B2, TargetCount: 1}]}]})"}},
                    .staysInLoading = true});
     struct Case {
-        std::vector<std::string> completed;
+        SavedStrings completed;
         std::string current;
         int count;
         std::string names;

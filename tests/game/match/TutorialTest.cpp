@@ -55,7 +55,7 @@ std::string CurrentStep() {
     return sequence != nullptr ? sequence->CurrentStep()->Name() : "none";
 }
 
-const std::vector<std::string>& Completed() {
+const SavedStrings& Completed() {
     return Facade::State().TutorialState.CompletedTutorialSequenceNames;
 }
 

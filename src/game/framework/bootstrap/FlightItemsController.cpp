@@ -35,6 +35,8 @@ void FlightItemsController::Describe(engine::Fields& fields) {
 
 void FlightItemsController::OnCreate() {
     SetInstance(*this);
+    UIFlightItemsLogic();
+    WorldFlightItemsLogic();
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ public:
 private:
     void OnCreate() override;
 
-    // Made on first use, which may come before this component's turn to be created.
+    // Made when this component is created, or on a first use that comes before its turn.
     std::unique_ptr<game::UIFlightItemsLogic> _uiFlightItemsLogic;
     std::unique_ptr<game::WorldFlightItemsLogic> _worldFlightItemsLogic;
 };

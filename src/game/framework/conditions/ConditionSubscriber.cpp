@@ -18,8 +18,11 @@ void ConditionSubscriber::Init(ConditionList conditionDatas, const Action& condi
     if (!life.IsAlive() || _wasComplete) return;
 
     _subscription = ConditionManager::OnConditionUpdated.Subscribe([this] { Evaluate(); });
+    if (conditionNotReady) {
+        conditionNotReady();
+        if (!life.IsAlive()) return;
+    }
     if (clearOnSceneEnd) DestroyController::Instance().AddClearObject(*this);
-    if (conditionNotReady) conditionNotReady();
 }
 
 void ConditionSubscriber::Init(std::shared_ptr<ConditionData> conditionData, const Action& conditionNotReady,
@@ -45,9 +48,12 @@ void ConditionSubscriber::Evaluate() {
     if (!ConditionExtensions::IsAllCompleted(_conditionDatas)) return;
 
     _wasComplete = true;
-    const Action completed = std::move(_conditionCompleted);
+    if (const Action completed = _conditionCompleted) {
+        const engine::Life life = GetLife();
+        completed();
+        if (!life.IsAlive()) return;
+    }
     Clear();
-    if (completed) completed();
 }
 
 }  // namespace game

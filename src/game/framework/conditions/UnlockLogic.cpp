@@ -31,11 +31,13 @@ void UnlockStepper::Step() {
         _currentIndex = next;
         hasReached = true;
     }
-    if (_currentIndex == lastIndex) Clear();
-    if (!hasReached) return;
-
     // A copy, since the callback may destroy this logic.
-    if (const std::function<void()> onUnlock = _onUnlock) onUnlock();
+    if (const std::function<void()> onUnlock = _onUnlock; hasReached && onUnlock) {
+        const engine::Life life = GetLife();
+        onUnlock();
+        if (!life.IsAlive()) return;
+    }
+    if (_currentIndex == lastIndex) Clear();
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ public:
     /// It is the day after the install.
     static bool IsRet1();
 
-    /// The first call of a run counts the launch.
+    /// Every call counts one more launch: it runs with each round of the user properties.
     static void SetTimeProperties();
 
 private:

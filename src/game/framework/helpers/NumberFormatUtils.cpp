@@ -45,7 +45,7 @@ std::string NumberFormatUtils::SevenDigits(float value) {
 }
 
 std::string NumberFormatUtils::GetStringFromDouble(double value) {
-    if (value < FirstWithPostfix || !std::isfinite(value)) return General(value);
+    if (value < FirstWithPostfix) return General(value);
 
     PostfixNumberInfo postfix = Postfixes.front();
     for (const PostfixNumberInfo& candidate : Postfixes) {

@@ -1,5 +1,6 @@
 #include "game/framework/maps/MapSwitchManager.h"
 
+#include <list>
 #include <utility>
 
 #include "engine/core/Global.h"
@@ -20,7 +21,7 @@ struct SwitchState {
     std::string _mapSwitchName;
     MapSwitchState unsaved;  ///< Serves until start-up hands over the saved one.
     MapSwitchState* mapSwitchState = &unsaved;
-    engine::Subscription screenCovered;
+    std::list<engine::Subscription> screenCovered;  ///< One for each switch started behind the fade.
 };
 
 engine::Global<SwitchState> switching;
@@ -48,8 +49,11 @@ void MapSwitchManager::StartLoadScene(std::string sceneName, bool isUseFade) {
     UIFade* fade = isUseFade ? UIFade::Instance() : nullptr;
     if (fade == nullptr) return LoadScene();
 
-    switching->screenCovered = fade->OnFadeIn.Subscribe([] {
-        switching->screenCovered.End();
+    std::list<engine::Subscription>& waiting = switching->screenCovered;
+    waiting.remove_if([](const engine::Subscription& subscription) { return !subscription.IsActive(); });
+    const auto own = waiting.emplace(waiting.end());
+    *own = fade->OnFadeIn.Subscribe([own] {
+        own->End();
         LoadScene();
     });
     fade->StartFadeIn();

@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
-    return std::ranges::find(names, name) != names.end();
+bool Contains(const SavedStrings& names, std::string_view name) {
+    return std::ranges::any_of(names, [&](const SavedString& element) { return element == name; });
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct MapSwitchState : ISaveState {
 struct TutorialState : ISaveState {
     bool IsCompleted(std::string_view sequenceName) const;
 
-    std::vector<std::string> CompletedTutorialSequenceNames;
+    SavedStrings CompletedTutorialSequenceNames;
 };
 
 /// The player's items by their ids.
@@ -83,7 +83,7 @@ struct MiningObjectsState : ISaveState {
     bool IsCompleted(std::string_view guid) const;
     void Complete(std::string_view guid);
 
-    std::vector<std::string> CompletedMiningObjects;  ///< A set, in the order they were mined out.
+    SavedStrings CompletedMiningObjects;  ///< A set, in the order they were mined out.
 };
 
 /// The shop's free chest.

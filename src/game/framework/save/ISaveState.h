@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -10,5 +11,8 @@ struct ISaveState {};
 
 /// A saved string, which may be null.
 using SavedString = std::optional<std::string>;
+
+/// A saved list or set of strings, which may hold nulls like any saved string.
+using SavedStrings = std::vector<SavedString>;
 
 }  // namespace game

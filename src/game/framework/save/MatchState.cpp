@@ -50,13 +50,13 @@ void MatchState::Restart() {
 }
 
 void MatchState::AddKill(CloneSide side) {
-    int& kills = SideStatisticMatchStates[side].Kills;
+    int& kills = SideStatisticMatchStates.At(side).Kills;
     kills = ConvertUtil::SaturatingAdd(kills, 1);
     if (side == CloneSide::Player) StatisticController::Instance().SetPlayerSideKillsProperty();
 }
 
 void MatchState::AddDeath(CloneSide side) {
-    int& deaths = SideStatisticMatchStates[side].Deaths;
+    int& deaths = SideStatisticMatchStates.At(side).Deaths;
     deaths = ConvertUtil::SaturatingAdd(deaths, 1);
     if (side == CloneSide::Player) StatisticController::Instance().SetPlayerSideDeathsProperty();
 }

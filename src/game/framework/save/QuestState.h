@@ -29,7 +29,7 @@ struct QuestState : ISaveState {
 struct QuestsState : ISaveState {
     bool IsCompleted(std::string_view questId) const;
 
-    std::vector<std::string> CompletedQuests;
+    SavedStrings CompletedQuests;
     std::shared_ptr<QuestState> CurrentQuest;  ///< Null between quests.
     int MiniQuestIndex = 0;                    ///< Counts the completed mini-quests of all quests.
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -78,14 +79,10 @@ private:
         text = _json.get<std::string>();
     }
 
-    void Read(std::vector<std::string>& texts) const {
+    void Read(SavedStrings& texts) const {
         if (_json.is_null()) return;
         Expect(_json.is_array(), "a list");
-        for (const Json& element : _json) {
-            SavedString text;
-            Reader(element, _key).Read(text);
-            if (text) texts.push_back(std::move(*text));
-        }
+        for (const Json& element : _json) Reader(element, _key).Read(texts.emplace_back());
     }
 
     template <class Key, class Value>
@@ -159,8 +156,11 @@ GameState ReadSaveText(std::string_view text) {
     GameState state;
     Reader(json, "GameState").Read(state);
 
-    MiningObjectsState& mining = state.MiningObjectsState;
-    for (const std::string& guid : std::exchange(mining.CompletedMiningObjects, {})) mining.Complete(guid);
+    // A set holds each entry once, whatever the text repeats.
+    SavedStrings& mined = state.MiningObjectsState.CompletedMiningObjects;
+    for (SavedString& guid : std::exchange(mined, {})) {
+        if (std::ranges::find(mined, guid) == mined.end()) mined.push_back(std::move(guid));
+    }
     return state;
 }
 

@@ -51,11 +51,11 @@ private:
 
     void Write(SavedString& text) { text ? WriteString(*text) : WriteNull(); }
 
-    void Write(std::vector<std::string>& texts) {
+    void Write(SavedStrings& texts) {
         _text += '[';
-        for (const std::string& text : texts) {
+        for (SavedString& text : texts) {
             Separate();
-            WriteString(text);
+            Write(text);
         }
         _text += ']';
     }

@@ -61,7 +61,8 @@ const QuestAsset* QuestsController::GetNextAsset() {
 
 const QuestAsset* QuestsController::GetLastCompletedQuestAsset() {
     const auto& completed = Facade::State().QuestsState.CompletedQuests;
-    return completed.empty() ? nullptr : Facade::GeneralQuestsAsset().Find(completed.back());
+    if (completed.empty() || !completed.back()) return nullptr;
+    return Facade::GeneralQuestsAsset().Find(*completed.back());
 }
 
 void QuestsController::Init() {
