@@ -64,6 +64,8 @@ constexpr std::string_view NotableEvents[] = {"Object purchased", "Gems_spend", 
 
 constexpr double HazardDelay = 1.5;
 constexpr double CannonDelay = 3;
+/// A walker comes within the view's reach while the hero is still on his way; a moment later the picture holds both.
+constexpr double WalkerDelay = 3;
 
 bool IsInView(const engine::Component& component) {
     constexpr float ViewDistance = 6;
@@ -149,13 +151,15 @@ void Witness::LookAtBase(const Survey& survey) {
     // A buff that runs out may lower the maximum, and the hit points with it.
     const float hp = hero.Health().CurrentHp();
     const float maxHp = hero.Health().MaxHp();
-    const bool isHurt = hp < std::exchange(_heroHp, hp) && maxHp == std::exchange(_heroMaxHp, maxHp);
+    const float lastHp = std::exchange(_heroHp, hp);
+    const float lastMaxHp = std::exchange(_heroMaxHp, maxHp);
+    const bool isHurt = hp < lastHp && maxHp == lastMaxHp;
     if (isHurt && !hero.IsOnArena()) _diary.Meet("blow on the base", 0);
     if (hero.TeleportDestinationType() == game::TeleportDestinationType::SecondFloor) {
         _diary.Meet("second floor", HazardDelay);
     }
     for (const auto* walker : survey.All<game::PatrolMovement>()) {
-        if (walker->Owner().IsActive() && IsInView(*walker)) _diary.Meet("walker seen", CannonDelay);
+        if (walker->Owner().IsActive() && IsInView(*walker)) _diary.Meet("walker seen", WalkerDelay);
     }
 }
 

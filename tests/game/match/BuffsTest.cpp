@@ -232,6 +232,27 @@ TEST(Buffs, TheSuitMendsInItsNumberOfTicksOrNotAtAll) {
     }
 }
 
+TEST(Buffs, TheShippedDroneMendsAtHomeAndOnTheArena) {
+    TestGame game({.isShipped = true});
+    Facade::State().TutorialState.CompletedTutorialSequenceNames.push_back("FirstSteps");
+    game.ReloadMap();
+    game.RunFor(1.5f);
+    Give("Drone");
+    const Health& health = DroneData(game).Health();
+    const auto mends = [&](const char* where) {
+        SCOPED_TRACE(where);
+        Hurt(DroneData(game), 60);
+        game.RunFor(2.5f);
+        EXPECT_GT(health.CurrentHp(), 40);
+        EXPECT_TRUE(game.RunUntil([&] { return health.IsFullHp(); }, 6));
+    };
+
+    mends("at home");
+    game.MoveHero(game.At("Travel/PadToArena").GetTransform().Position());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Hero().Data()->IsOnArena(); }, 5));
+    mends("on the arena");
+}
+
 TEST(Buffs, ASecondCopyAndAnUnknownRecordAreReportedAndPassedOver) {
     TestGame game(BuffsBed());
     Facade::State().MatchState.BuffsState.TryGetOrCreateNew("Gone");

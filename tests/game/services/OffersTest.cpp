@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Button.h"
@@ -196,6 +201,33 @@ TEST_F(ChestsTest, OnlyTheGemChestStartsItsCooldownWhenNoTierIsReady) {
     UnlockFirstTier();
     EXPECT_FALSE(TryGemChest());
     EXPECT_TRUE(TryIncomeChest());
+}
+
+TEST(Chests, TheShippedOnesNeverOfferLessAsTheBaseGrows) {
+    TestGame game(WithOffers({.overrides = R"({Offers: {AdsChestController: {_lifeTimeGemChest: 1,
+        _cooldawnGemChest: 0, _lifeTimePassiveIncomeChest: 1, _cooldawnPassiveIncomeChest: 0}}})"}));
+    const ItemAsset& coin = *engine::Resources::Load<ItemAsset>("ItemAssets/Coin");
+    const ItemAsset& gem = *engine::Resources::Load<ItemAsset>("ItemAssets/Gem");
+    std::map<std::string, std::vector<int>> amounts;
+
+    // Each quest won raises the base by a level.
+    for (const char* quest : {"", "Kill1", "Mining1", "Boss1", "Kill2", "Mining2"}) {
+        if (*quest != '\0') Facade::State().QuestsState.CompletedQuests.emplace_back(quest);
+        ConditionManager::UpdateCondition();
+        AdsChestController::Instance().TryShowGemChest({&gem, 1});
+        AdsChestController::Instance().TryShowPassiveIncomeChest(coin);
+        game.Step();
+        for (const char* placement : {"gem_ads_chest", "passive_income_ads_chest"}) {
+            const RVButton* offer = ShownOffer(placement);
+            ASSERT_NE(offer, nullptr) << placement << " after " << quest;
+            amounts[placement].push_back(std::stoi(TextOf(*offer, "Key/Text")));
+        }
+        game.RunFor(1.5f);
+    }
+    for (const auto& [placement, offered] : amounts) {
+        EXPECT_TRUE(std::ranges::is_sorted(offered)) << placement << ": " << PrintToString(offered);
+        EXPECT_LT(offered.front(), offered.back()) << placement;
+    }
 }
 
 TEST(Chests, OneWithoutATemplateIsReportedAndLeftOut) {
