@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Input.h"
 #include "engine/canvas/RichText.h"
 #include "engine/canvas/Text.h"
@@ -188,6 +189,18 @@ TEST_F(PotionBarTest, SellsNothingInTheRobotSuitNeitherForCoinsNorForAVideo) {
     EXPECT_EQ(Coins(), 140);
     EXPECT_FALSE(buffs.HasPlayerBuff());
     EXPECT_TRUE(buffs.HasRobotBuff());
+}
+
+TEST(PotionBar, ShowsAPotionWhosePriceNamesNoItemWithoutAnIcon) {
+    // Buff assets may leave their price out; a potion without one is still listed.
+    TestGame game(
+        WithAds({.overrides = "{Windows/PotionBar/Panel/Rows: {BuyPotionPanel: {_buffAssets: [Tonic]}}}",
+                 .content = {{"Tonic", "{kind: PlayerBuffAsset, Id: Tonic, DisplayName: Tonic, Duration: 5}"}}}));
+    GameModeManager::StartMode(GameMode::Bar);
+    game.Step();
+    const std::string price = BarWindow + "/Panel/Rows/PotionRow(Clone)/Buy/Price";
+    EXPECT_EQ(game.Get<engine::Text>(price).GetText(), "0");
+    EXPECT_EQ(game.Get<engine::Image>(price + "/Item").GetSprite(), nullptr);
 }
 
 TEST(Settings, StoreTheNameAsTypedAndOpenThePrivacyPolicy) {

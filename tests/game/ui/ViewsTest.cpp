@@ -223,7 +223,7 @@ TEST(ResourceCounter, AFadeOfNoTimeAndARoomForNoLinesStillShowTheLastGain) {
 
 TEST(DamageNumbers, CarryTheirSignDriftFadeAndGoAway) {
     TestGame game({.overrides = "{Hud/Numbers: {DamageViewUI: {_prefab: Number}}}",
-                   .content = {{"Number", R"({Text: {}, CanvasGroup: {},
+                   .content = {{"Number", R"({Text: {}, CanvasGroup: {alpha: 0.8},
                        DamageItemUI: {_text: ., _canvasGroup: ., _startChangeAlphaTime: 0.5}})"}}});
     DamageViewUI::Instance().ShowDamage({0, 0, 0}, 12.8f, /*isDamage=*/true);
     DamageViewUI::Instance().ShowDamage({0, 0, 0}, 30, /*isDamage=*/false);
@@ -235,7 +235,9 @@ TEST(DamageNumbers, CarryTheirSignDriftFadeAndGoAway) {
     ASSERT_THAT(texts, ElementsAre("-12", "+30", "Max"));
 
     const engine::Ref<engine::Object> number = game.All<DamageItemUI>().front()->Owner();
-    game.RunFor(0.75f);
+    game.RunFor(0.25f);
+    EXPECT_EQ(number->Find<engine::CanvasGroup>()->Alpha(), 0.8f) << "the fade has not begun";
+    game.RunFor(0.5f);
     EXPECT_NEAR(number->Find<engine::CanvasGroup>()->Alpha(), 0.5, 0.05);
     EXPECT_LT(glm::distance(number->GetTransform().Position(), ScreenPointOf({0.75f, 0.75f, 0})), 3);
     game.RunFor(0.3f);

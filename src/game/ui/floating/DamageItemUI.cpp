@@ -47,7 +47,9 @@ engine::Sequence DamageItemUI::Move() {
         const float share = Helper::GetLerpDelta(elapsed, 0, _lifeTime);
         const engine::Vec3 way{_moveXCurve.Evaluate(share), _moveYCurve.Evaluate(share), 0};
         GetTransform().SetPosition(ScreenPointOf(glm::mix(_startWorldPosition, _endWorldPosition, way)));
-        _canvasGroup->SetAlpha(1 - Helper::GetLerpDelta(elapsed, _startChangeAlphaTime, _lifeTime));
+        if (elapsed >= _startChangeAlphaTime) {
+            _canvasGroup->SetAlpha(1 - Helper::GetLerpDelta(elapsed, _startChangeAlphaTime, _lifeTime));
+        }
     } while (elapsed < _lifeTime);
     Owner().Destroy();
 }
