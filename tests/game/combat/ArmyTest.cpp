@@ -92,9 +92,11 @@ TEST(Soldiers, OneWithoutARouteOrWithAnEmptyOneHoldsItsGroundAndStillFights) {
     }
 }
 
-TEST(Soldiers, OneThatLacksAStateKeepsItsCurrentOne) {
+TEST(Soldiers, OneThatLacksAStateKeepsItsCurrentOneAndAnEmptyEntryIsPassedOver) {
     TestGame game(Battlefield(
-        {.content = {{"Templates/Idler", "{template: Templates/Units/Soldier, Clone: {_states: [FreeAIState]}}"}}}));
+        {.content = {
+             {"Templates/Idler", "{template: Templates/Units/Soldier, Clone: {_states: [null, FreeAIState, null]}}"},
+         }}));
     const Clone& idler = Enlist({.prefab = "Templates/Idler"});
     game.RunFor(1);
     EXPECT_EQ(idler.CurrentActionType(), UnitActionType::Free);

@@ -14,7 +14,7 @@ namespace game {
 void UnitAI::Init(std::vector<std::shared_ptr<UnitAIState>> states, std::shared_ptr<UnitAIData> data) {
     _states = std::move(states);
     _data = std::move(data);
-    std::erase(_states, nullptr);
+    std::erase(_states, nullptr);  // An empty entry in the authored list is no state.
     for (const auto& state : _states) state->Init(*this);
     ChangeState(UnitActionType::Free);
 

@@ -57,7 +57,7 @@ void PatrolAIState::UpdatePosition() {
 }
 
 void PatrolAIState::Rest() {
-    Animator().Play(IdleAnimName);
+    if (Animator().CurrentState() != IdleAnimName) Animator().Play(IdleAnimName);
     _idleLogic.Restart(_idleTime);
 }
 
