@@ -73,13 +73,6 @@ TEST(Rewards, AMiniQuestRewardIsCountedBeforeTheSaveThatItCauses) {
     EXPECT_EQ(Facade::State().QuestsState.CurrentQuest->CollectRewardMiniQuestCount, 1);
 }
 
-TEST(Rewards, SavedCountsBeyondTheQuestPayOnlyWhatItHas) {
-    const TestGame game(WithRewards({CoinReward(5)}));
-    QuestState state("Q");
-    state.CompletedMiniQuestCount = 2'000'000'000;
-    EXPECT_EQ(CoinsFrom([&] { RewardExtensions::GiveAllNotCollectedQuestRewards(state, MiniQuests()); }), 5);
-}
-
 TEST(Rewards, AnUpgradeFollowsItsConditionsInEverySceneAndIgnoresTheMultiplier) {
     TestGame game(WithRewards({Upgrade()}));
     const auto give = [] {

@@ -79,9 +79,7 @@ void BuildingStagesView::Finish(float endViewsDelay) {
 engine::Sequence BuildingStagesView::ActivateEndViews(engine::Ref<BuildingStagesView> self,
                                                       std::vector<engine::Ref<NeedActivateView>> views, float delay) {
     co_await engine::Seconds(delay);
-    for (const auto& view : views) {
-        if (view) view->Init();
-    }
+    for (const auto& view : views) view->Init();
     if (self) self->_wasNeedActivation = true;
 }
 

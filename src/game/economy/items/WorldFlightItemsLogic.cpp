@@ -18,7 +18,7 @@ void Throw(engine::Template<FlightItem> prefab, engine::Vec3 from, engine::Trans
 
 engine::Sequence ThrowOneByOne(engine::Template<FlightItem> prefab, engine::Ref<engine::Transform> start,
                                engine::Ref<engine::Transform> end, WorldFlightItemData data, int count) {
-    for (int thrown = 0; thrown < count && start && end; ++thrown) {
+    for (int thrown = 0; thrown < count; ++thrown) {
         Throw(prefab, start->Position(), *end, data);
         co_await engine::Seconds(data.DelaySpawnNewItem);
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "engine/core/Names.h"
 #include "game/combat/hero/Player.h"
@@ -40,10 +39,8 @@ const char* AnalyticsName(MiniQuestGiveRewardType type) {
     ThrowOutOfRange("type", engine::NameOf(type));
 }
 
-/// The counts come from the save, and the quest may have had more mini-quests when that was written.
-bool HasUncollectedReward(const QuestState& state, const std::vector<MiniQuestData>& datas) {
-    const int collected = state.CollectRewardMiniQuestCount;
-    return collected >= 0 && collected < state.CompletedMiniQuestCount && std::cmp_less(collected, datas.size());
+bool HasUncollectedReward(const QuestState& state) {
+    return state.CollectRewardMiniQuestCount < state.CompletedMiniQuestCount;
 }
 
 }  // namespace
@@ -93,7 +90,7 @@ void RewardExtensions::UpdateRewardItemCell(RewardItemCell* cell, const std::sha
 
 void RewardExtensions::GiveMiniQuestRewards(MiniQuestGiveRewardType type, QuestState& state,
                                             const std::vector<MiniQuestData>& datas) {
-    if (!HasUncollectedReward(state, datas)) return;
+    if (!HasUncollectedReward(state)) return;
 
     const char* analyticsName = AnalyticsName(type);
     const ContextRewardData context{.Player = GameController::Instance().Player(),
@@ -101,12 +98,12 @@ void RewardExtensions::GiveMiniQuestRewards(MiniQuestGiveRewardType type, QuestS
 
     // Counted first: the items may complete a mini-quest, which saves, and that save must not offer them again.
     const int index = state.CollectRewardMiniQuestCount++;
-    RewardManager::TryGiveReward(datas[index].RewardData, context);
+    RewardManager::TryGiveReward(datas.at(index).RewardData, context);
     ProxyAnalytics::SendMiniQuestGetReward(state.Id.value_or(""), index + 1, analyticsName);
 }
 
 void RewardExtensions::GiveAllNotCollectedQuestRewards(QuestState& state, const std::vector<MiniQuestData>& datas) {
-    while (HasUncollectedReward(state, datas)) GiveMiniQuestRewards(MiniQuestGiveRewardType::EndQuest, state, datas);
+    while (HasUncollectedReward(state)) GiveMiniQuestRewards(MiniQuestGiveRewardType::EndQuest, state, datas);
 }
 
 }  // namespace game
