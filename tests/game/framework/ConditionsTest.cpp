@@ -259,6 +259,22 @@ TEST(ConditionKinds, ReadTheProgressAndDescribeThemselves) {
     EXPECT_EQ(tutorial.GetCurrentProgressText(), "You Complete Intro");
 }
 
+// The content check reports such a gap; a game that runs the content anyway reads it as a condition that holds.
+TEST(ConditionKinds, CombiningOnesReadAnEmptyEntryAsHolding) {
+    support::Content content = BaseLevels();
+    content["Gaps"] =
+        "{kind: MapAsset, SceneName: Base, WinConditions: [{kind: AndConditionData, _conditions: [null, " + Shots +
+        "]}, {kind: OrConditionData, _conditions: [null]}]}";
+    TestGame game({.content = content});
+    const ConditionList& conditions = engine::Resources::Load<MapAsset>("Gaps")->WinConditions;
+    ASSERT_EQ(conditions.size(), 2u);
+
+    EXPECT_FALSE(conditions[0]->IsReady());
+    EXPECT_TRUE(conditions[1]->IsReady());
+    Facade::State().StatisticState.GunShootCount = 2;
+    EXPECT_TRUE(conditions[0]->IsReady());
+}
+
 }  // namespace
 
 }  // namespace game

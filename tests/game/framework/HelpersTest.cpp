@@ -102,11 +102,13 @@ TEST(Formatting, AmountsAreCutOffAfterOneDecimal) {
 }
 
 TEST(Formatting, DurationsDropWhatIsTooFine) {
-    const std::map<float, std::string> cases{{5, "0:05"},     {59.9f, "0:59"}, {75.9f, "1:15"},
-                                             {3599, "59:59"}, {3600, "1:00"},  {3725, "1:02"}};
+    const std::map<float, std::string> cases{{5, "0:05"},    {59.9f, "0:59"}, {75.9f, "1:15"}, {3599, "59:59"},
+                                             {3600, "1:00"}, {3725, "1:02"},  {-5, "0:-05"},   {-65.5f, "-1:-05"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(NumberFormatUtils::GetFormatTime(seconds), text);
     EXPECT_EQ(TimeFormatUtils::GetStringFromSeconds(3661.9f), "01:01:01");
     EXPECT_EQ(TimeFormatUtils::GetStringFromSeconds(360000), "100:00:00");
+    EXPECT_EQ(TimeFormatUtils::GetStringFromSeconds(-3661), "-01:-01:-01");
+    EXPECT_EQ(TimeFormatUtils::GetStringFromSeconds(-61.7f), "00:-01:-01");
 }
 
 TEST(Converting, TakesTheFirstNumberAndSaturates) {

@@ -299,6 +299,27 @@ TEST(SavedMatch, RestartGivesEverySideEntriesAndDropsTimedBuildingsOnlyWhenFinis
     EXPECT_EQ(match.TimedBuildingsState.TryGet("Door"), nullptr);
 }
 
+TEST(SavedCounters, StopAtTheirLargestValueRatherThanTurnNegative) {
+    TestGame game({.staysInLoading = true});
+    constexpr int Most = std::numeric_limits<int>::max();
+    GameState& state = Facade::State();
+    state.MatchState.Restart();
+    SideStatisticMatchState& player = state.MatchState.SideStatisticMatchStates[CloneSide::Player];
+    player.Kills = player.Deaths = Most;
+    state.MatchState.AddKill(CloneSide::Player);
+    state.MatchState.AddDeath(CloneSide::Player);
+    EXPECT_EQ(player.Kills, Most);
+    EXPECT_EQ(player.Deaths, Most);
+
+    state.StatisticState.InterstitialAdsCounter = Most;
+    state.StatisticState.RewardedAdsCounter = 1;
+    EXPECT_EQ(state.StatisticState.GetTotalAdsCount(), Most);
+
+    state.StatisticState.LaunchCount = Most;
+    TimeManager::SetTimeProperties();
+    EXPECT_EQ(state.StatisticState.LaunchCount, Most);
+}
+
 TEST(SaveStore, AnUnreadableTextIsKeptAsideAndANewGameBegins) {
     TestGame game({.save = "{\"GeneralState\":", .staysInLoading = true});
     EXPECT_EQ(game.log.TakeErrors("The saved game cannot be read"), 1);

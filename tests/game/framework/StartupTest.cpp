@@ -10,6 +10,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/content/Mistakes.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/framework/bootstrap/AudioController.h"
 #include "game/framework/bootstrap/GameController.h"
@@ -219,12 +220,22 @@ TEST(Maps, AfterTheLastWithNoMapToBeginANewCycleTheMapStays) {
 TEST(Maps, TheNextOneFollowsTheListAndThenStartsTheNewCycle) {
     TestGame game({.content = {{"Three", R"({kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A,
                                     StartAssetForNewCycle: {SceneName: B}, MapAssets: [{SceneName: A}, {SceneName: B}, {SceneName: C}]})"},
-                               {"None", "{kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A}"}},
+                               {"None", "{kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A}"},
+                               {"Gap", R"({kind: MapAssetDB, LoadingSceneName: L, DefaultSceneName: A,
+                                    StartAssetForNewCycle: {SceneName: B}, MapAssets: [null, {SceneName: A}]})"}},
                    .staysInLoading = true});
     const MapAssetDB& maps = *MapAssetManager::LoadResource<MapAssetDB>("Three");
     EXPECT_EQ(maps.GetNextMapAsset("B")->SceneName, "C");
     EXPECT_EQ(maps.GetNextMapAsset("C")->SceneName, "B");
     EXPECT_EQ(maps.GetNextMapAsset("Unknown")->SceneName, "A");
+
+    // An empty entry, which the content check reports, is passed over.
+    const MapAssetDB& gap = *MapAssetManager::LoadResource<MapAssetDB>("Gap");
+    EXPECT_EQ(gap.GetMapAsset("A")->SceneName, "A");
+    EXPECT_EQ(gap.GetNextMapAsset("A")->SceneName, "B");
+    engine::Mistakes mistakes;
+    gap.Check(mistakes);
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(testing::HasSubstr("MapAssets has an empty entry")));
 
     EXPECT_EQ(MapAssetManager::LoadResource<MapAssetDB>("None")->GetNextMapAsset("A"), nullptr);
     EXPECT_FALSE(MapAssetManager::LoadResource<UIFade>("Missing"));

@@ -61,13 +61,19 @@ std::string NumberFormatUtils::GetStringFromDouble(double value) {
 std::string NumberFormatUtils::GetFormatTime(float secondsLeft) {
     const auto seconds = ConvertUtil::Saturate<std::int64_t>(secondsLeft);
     const std::int64_t minutes = seconds / 60;
-    if (minutes < 60) return fmt::format("{}:{:02}", minutes, seconds % 60);
-    return fmt::format("{}:{:02}", minutes / 60, minutes % 60);
+    if (minutes < 60) return fmt::format("{}:{}", minutes, TwoDigits(seconds % 60));
+    return fmt::format("{}:{}", minutes / 60, TwoDigits(minutes % 60));
 }
 
 std::string NumberFormatUtils::DoFormat(double value) {
     const std::string text = fmt::format("{:.2f}", value);
     return text.ends_with("00") ? General(std::trunc(value)) : WithDeviceSeparator(text);
+}
+
+std::string NumberFormatUtils::TwoDigits(std::int64_t value) {
+    // The magnitude is taken unsigned, which holds that of the least value too.
+    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return fmt::format("{}{:02}", value < 0 ? "-" : "", magnitude);
 }
 
 int NumberFormatUtils::GetDigitLength(double value) {

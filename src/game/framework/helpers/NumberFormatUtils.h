@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -25,6 +26,9 @@ public:
 
     /// The digits before the point, from 1 to 20.
     static int GetDigitLength(double value);
+
+    /// At least two digits after the sign, as the parts of a countdown are written: "05", "-05", "123".
+    static std::string TwoDigits(std::int64_t value);
 };
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include "game/framework/helpers/ConvertUtil.h"
+#include "game/framework/helpers/NumberFormatUtils.h"
 
 namespace game {
 
 std::string TimeFormatUtils::GetStringFromSeconds(int seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return fmt::format("{}:{}:{}", NumberFormatUtils::TwoDigits(seconds / 3600),
+                       NumberFormatUtils::TwoDigits(seconds % 3600 / 60), NumberFormatUtils::TwoDigits(seconds % 60));
 }
 
 std::string TimeFormatUtils::GetStringFromSeconds(float seconds) {

@@ -44,6 +44,9 @@ void MapAssetDB::Describe(engine::Fields& fields) {
 void MapAssetDB::Check(engine::Mistakes& mistakes) const {
     CheckScene(*this, LoadingSceneName, mistakes);
     CheckScene(*this, DefaultSceneName, mistakes);
+    if (std::ranges::find(MapAssets, nullptr) != MapAssets.end()) {
+        mistakes.Add(Source(), "MapAssets has an empty entry");
+    }
 }
 
 const MapAsset* MapAssetDB::GetMapAsset(std::string_view sceneName) const {
