@@ -199,6 +199,21 @@ TEST(Maps, EverySwitchStartedDuringAFadeLoadsOnceTheScreenIsCovered) {
     EXPECT_EQ(engine::World::Current().FindAll<GameController>().size(), 1);
 }
 
+TEST(Maps, WithoutTheFadeCanvasASwitchLoadsAtOnce) {
+    TestGame game({.content = {{"FadeCanvas", "Canvas: {}"}}});
+    EXPECT_EQ(game.log.TakeErrors("Not found mapAssetDB by path = FadeCanvas"), 1);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("TestArena", "Base"));
+
+    const engine::Ref<engine::Object> oldScene = game.At("Game");
+    MapSwitchManager::Reload();
+    EXPECT_EQ(MapProgressManager::CurrentMapProgressType(), MapProgressType::Play);
+    game.Step();
+    EXPECT_FALSE(oldScene);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("TestArena", "Base"));
+    EXPECT_EQ(game.log.TakeErrors("Not found mapAssetDB by path = FadeCanvas"), 1)
+        << "it is looked for at every switch";
+}
+
 TEST(Maps, ACampaignWithoutQuestsLoadsNoMapAndSaysWhy) {
     TestGame game(
         {.content = {{"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: []}"}}, .staysInLoading = true});
