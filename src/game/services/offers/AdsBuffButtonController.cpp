@@ -59,8 +59,8 @@ bool AdsBuffButtonController::TryStartOffer() {
 
     const AdsBuffButtonData* picked = PickOffer();
     if (picked == nullptr) return false;
-    _currentBuff = picked->BuffAsset;
     _isBuffReady = true;
+    _currentBuff = picked->BuffAsset;
     Present(*picked);
     return true;
 }
@@ -74,13 +74,14 @@ const AdsBuffButtonData* AdsBuffButtonController::PickOffer() const {
 }
 
 void AdsBuffButtonController::Present(const AdsBuffButtonData& offer) {
+    if (_currentBuffView) _currentBuffView->Destroy();
+
     const BuffAsset& buff = *offer.BuffAsset;
     _adsButtonLogic.SetItemId(buff.Id);
     _adsButtonLogic.SetValue(buff.AnalyticsValue);
     _adsButtonLogic.SetIcon(buff.Icon);
     _adsButtonLogic.SetAdditionalText(buff.GetAdditionalText());
 
-    if (_currentBuffView) _currentBuffView->Destroy();
     const auto viewParent = _adsButtonLogic.DummyAdditiveViewButton();
     if (offer.ViewPrefab && viewParent) _currentBuffView = offer.ViewPrefab.Place({.parent = viewParent});
 
