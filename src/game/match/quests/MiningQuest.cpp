@@ -31,8 +31,10 @@ std::string MiningQuest::GetMiniQuestProgressText() const {
 void MiningQuest::ListenForProgress(engine::Subscriptions& subscriptions) {
     subscriptions += InventoryManager::OnInventoryChanged.Subscribe([this](const std::string& itemId, double delta) {
         if (itemId != _miningQuestAsset.ItemAsset->Id) return;
-        _state->MiningCount = ConvertUtil::SaturatingAdd(_state->MiningCount, ConvertUtil::Saturate<int>(delta));
-        AddProgress(delta);
+        // The progress first; the mined count is added before the change is reported.
+        AddProgress(delta, [this, delta] {
+            _state->MiningCount = ConvertUtil::SaturatingAdd(_state->MiningCount, ConvertUtil::Saturate<int>(delta));
+        });
     });
 }
 

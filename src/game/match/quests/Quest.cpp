@@ -47,9 +47,10 @@ void Quest::Clear() {
     _miniQuestsLogic.Clear();
 }
 
-void Quest::AddProgress(double value) {
+void Quest::AddProgress(double value, const std::function<void()>& alsoCount) {
     const auto self = shared_from_this();
     _miniQuestsLogic.UpdateValue(value);
+    if (alsoCount) alsoCount();
     _onUpdated.Raise();
 }
 

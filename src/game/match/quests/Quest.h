@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,8 +42,9 @@ public:
 protected:
     Quest(const QuestAsset& asset, std::shared_ptr<QuestState> state);
 
-    /// Adds to the current mini-quest and tells `OnUpdated`.
-    void AddProgress(double value);
+    /// Adds to the current mini-quest, then runs `alsoCount` (what the kind counts beside the progress), then tells
+    /// `OnUpdated`.
+    void AddProgress(double value, const std::function<void()>& alsoCount = {});
 
     /// Lets the current mini-quest report itself again and test whether it is complete.
     void RefreshProgress();
