@@ -262,7 +262,8 @@ TEST(SceneHelpers, FindObjectsKindsAndCanvasPositions) {
 TEST(KillRewards, AddTheArmourToTheBestWeapon) {
     support::TestGame game({.content = {{"Coat", "{template: Armors/Fighter1, Armor: {_killReward: 100}}"},
                                         {"Club", "{template: Weapons/Sword1, Weapon: {_killReward: 20}}"},
-                                        {"Twig", "{template: Weapons/Sword1, Weapon: {_killReward: 10}}"}},
+                                        {"Twig", "{template: Weapons/Sword1, Weapon: {_killReward: 10}}"},
+                                        {"Thorn", "{template: Weapons/Sword1, Weapon: {_killReward: -4}}"}},
                             .staysInLoading = true});
     const auto weapon = engine::Resources::LoadTemplate<Weapon>;
     EXPECT_EQ(
@@ -270,6 +271,7 @@ TEST(KillRewards, AddTheArmourToTheBestWeapon) {
         123);
     EXPECT_EQ(Helper::GetKillReward(nullptr, {}, 3), 3);
     EXPECT_EQ(Helper::GetKillReward(nullptr, {nullptr, weapon("Twig")}, 3), 13) << "a slot left empty counts 0";
+    EXPECT_EQ(Helper::GetKillReward(nullptr, {weapon("Thorn")}, 3), -1) << "the best weapon, even below 0";
 }
 
 /// The hero stands at the origin and looks along +z. The nodes are balls of radius 1.

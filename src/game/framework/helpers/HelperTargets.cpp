@@ -88,10 +88,9 @@ bool Helper::IsPlayerSide(const ITargetData* target) {
 
 double Helper::GetKillReward(engine::Template<Armor> armor, const std::vector<engine::Template<Weapon>>& weapons,
                              double add) {
-    double bestWeapon = 0;
-    for (const auto& weapon : weapons) {
-        if (weapon) bestWeapon = std::max(bestWeapon, weapon->KillReward());
-    }
+    // The best of the weapons, however low; an empty slot counts 0.
+    double bestWeapon = weapons.empty() ? 0 : std::numeric_limits<double>::lowest();
+    for (const auto& weapon : weapons) bestWeapon = std::max(bestWeapon, weapon ? weapon->KillReward() : 0);
     return (armor ? armor->KillReward() : 0) + bestWeapon + add;
 }
 
