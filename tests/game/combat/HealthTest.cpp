@@ -170,6 +170,7 @@ TEST(Reflection, ReturnsTheRequestedDamageLaterAndItsKillCountsForNobody) {
     EXPECT_EQ(Hp(tough), 69);
     EXPECT_TRUE(IsDead(frail));
     EXPECT_EQ(Deaths(CloneSide::Enemy1), 0);
+    EXPECT_EQ(game.log.TakeErrors("effect is null"), 2) << "a reflection authored without its effect says so";
 }
 
 }  // namespace

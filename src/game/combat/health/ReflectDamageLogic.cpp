@@ -9,6 +9,7 @@
 #include "game/combat/units/ITargetData.h"
 #include "game/framework/bootstrap/GameController.h"
 #include "game/framework/core/CustomEffect.h"
+#include "game/framework/core/EffectController.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,8 @@ namespace {
 engine::Sequence Reflect(std::shared_ptr<ITargetData> from, std::shared_ptr<ITargetData> target, float damage,
                          ReflectDamageData data) {
     if (target->Health().IsDie()) co_return;
-    DamageManager::TryShowHitEffect({data.Effect, target->BuffPoint(), target->CenterPoint()});
+    // A record that lacks its effect or its point is reported, like any other effect spawned on its own.
+    EffectController::Instance().Spawn({data.Effect, target->BuffPoint(), target->CenterPoint()});
 
     co_await engine::Seconds(data.Delay);
     if (!target->Health().IsDie()) DamageManager::Damage(from.get(), *target, damage, {}, false);
