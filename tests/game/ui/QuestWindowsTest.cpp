@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/content/Mistakes.h"
+#include "engine/particles/ParticleEffect.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/services/offers/RVButton.h"
 #include "game/ui/hud/UIFactory.h"
@@ -21,6 +22,10 @@ const std::string Markers = QuestStrip + "/Strip/Markers/";
 
 float StripFill(const TestGame& game) {
     return game.Get<engine::Image>(QuestStrip + "/Strip/Bar/Fill").FillAmount();
+}
+
+engine::ParticleEffect& Confetti(TestGame& game) {
+    return game.Get<engine::ParticleEffect>(QuestStrip + "/Confetti");
 }
 
 void AwaitWindow(TestGame& game, const std::string& path) {
@@ -79,6 +84,7 @@ TEST(RewardWindow, PausesOffersTheVideoForThreeSecondsAndThenThePlainReward) {
     EXPECT_TRUE(IsUp(game, RewardWindow + "/Free"));
     TapAt(game, RewardWindow + "/Free");
     EXPECT_EQ(Coins(), coins + 10);
+    EXPECT_TRUE(Confetti(game).IsPlaying());
     EXPECT_FALSE(IsUp(game, RewardWindow));
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(UIFactory::Instance().IsWindowShown());
@@ -133,6 +139,7 @@ TEST(FinishWindow, HandsOutTheLastRewardAndStartsTheNextMatch) {
     EXPECT_NE(ShownOffer("mini_quest_reward"), nullptr);
 
     TapAt(game, FinishWindow + "/Free");
+    EXPECT_FALSE(Confetti(game).IsPlaying()) << "the quest is over, and its strip no longer follows it";
     game.AwaitMap();
     EXPECT_EQ(Coins(), coins + 10);
     EXPECT_EQ(GameModeManager::Mode(), GameMode::Play);

@@ -12,7 +12,11 @@ Quest::Quest(const QuestAsset& asset, std::shared_ptr<QuestState> state)
     : _state(std::move(state)), _asset(asset), _miniQuestsLogic(asset.MiniQuestDatas, _state) {}
 
 void Quest::Prepare() {
+    // Passed on only while the quest runs; what is left to collect once it has ended is the finish window's.
     _subscriptions += _miniQuestsLogic.OnAllCompleted.Subscribe([this] { End(); });
+    _subscriptions += _miniQuestsLogic.MiniQuestUpdated.Subscribe([this] { _onMiniQuestUpdated.Raise(); });
+    _subscriptions += _miniQuestsLogic.MiniQuestCompleted.Subscribe([this] { _onMiniQuestCompleted.Raise(); });
+    _subscriptions += _miniQuestsLogic.MiniQuestCollectReward.Subscribe([this] { _onMiniQuestCollectReward.Raise(); });
     _miniQuestsLogic.OpenCurrent();
     if (!IsAllMiniQuestsComplete()) ListenForProgress(_subscriptions);
 }

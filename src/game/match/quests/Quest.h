@@ -23,9 +23,9 @@ public:
 
     const QuestAsset& Asset() const override { return _asset; }
     engine::Event<>& OnUpdated() override { return _onUpdated; }
-    engine::Event<>& OnMiniQuestUpdated() override { return _miniQuestsLogic.MiniQuestUpdated; }
-    engine::Event<>& OnMiniQuestCompleted() override { return _miniQuestsLogic.MiniQuestCompleted; }
-    engine::Event<>& OnMiniQuestCollectReward() override { return _miniQuestsLogic.MiniQuestCollectReward; }
+    engine::Event<>& OnMiniQuestUpdated() override { return _onMiniQuestUpdated; }
+    engine::Event<>& OnMiniQuestCompleted() override { return _onMiniQuestCompleted; }
+    engine::Event<>& OnMiniQuestCollectReward() override { return _onMiniQuestCollectReward; }
     int GetCompletedMiniQuestCount() const override;
     int GetMaxMiniQuestsCount() const override { return _miniQuestsLogic.Count(); }
     std::shared_ptr<RewardData> GetCurrentRewardData() const override;
@@ -34,7 +34,7 @@ public:
     float GetCurrentQuestProgress() const override;
     bool IsAllMiniQuestsComplete() const override { return _miniQuestsLogic.IsAllComplete(); }
 
-    /// Stops listening for progress.
+    /// Stops listening for progress and passes on nothing more from its mini-quests.
     void Clear();
 
     engine::Event<> OnCompleted;
@@ -65,6 +65,9 @@ private:
 
     const QuestAsset& _asset;
     engine::Event<> _onUpdated;
+    engine::Event<> _onMiniQuestUpdated;
+    engine::Event<> _onMiniQuestCompleted;
+    engine::Event<> _onMiniQuestCollectReward;
     MiniQuestsLogic _miniQuestsLogic;
     engine::Subscriptions _subscriptions;
 };
