@@ -219,6 +219,18 @@ TEST(Bosses, TheSceneMayEndDuringADissolveAndABadCountSkipsNoBoss) {
     EXPECT_EQ(AwaitBoss(game, "Second").Health().CurrentHp(), 400);
 }
 
+TEST(Bosses, TheNextComesWhenTheCorpseLeavesBeforeTheBarIsHidden) {
+    GameSetup setup = Campaign("QuestAssets/Boss");
+    setup.patches["GeneralSettings"] += "\nBossDieTime: 0.5";
+    TestGame game(setup);
+    Kill(AwaitBoss(game, "First"));
+    const GeneralSettings& times = Facade::Settings();
+    ASSERT_LT(times.BossDieTime, times.HideBossHealthBarDelay) << "the corpse and its bar go before the hide";
+
+    EXPECT_EQ(AwaitBoss(game, "Second").Health().CurrentHp(), 400);
+    EXPECT_TRUE(BossController::Instance().BossData()->Health().HealthBarHolder().HealthBar()->Owner().IsActive());
+}
+
 TEST(Bosses, OneWithoutAnEffectPointStillShowsItsBar) {
     GameSetup setup = Campaign("QuestAssets/Boss");
     setup.content["Templates/Units/Plain"] = "{template: Templates/Units/BossGolem, Boss: {_spawnEffectPoint: null}}";

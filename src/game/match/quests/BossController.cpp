@@ -26,7 +26,8 @@ engine::Sequence BossController::CreateFirstBoss() {
 engine::Sequence BossController::ChangeBoss() {
     const GeneralSettings& settings = Facade::Settings();
     co_await engine::Seconds(settings.HideBossHealthBarDelay);
-    _bossData->Health().HealthBarHolder().HealthBar()->Hide();
+    // A corpse that leaves sooner than this takes its bar along; the next boss must come all the same.
+    if (const auto bar = _bossData->Health().HealthBarHolder().HealthBar()) bar->Hide();
 
     co_await engine::Seconds(settings.StartDissolveBossDelay);
     engine::Sequence dissolve = Helper::Crt(settings.DissolveBossTime, [this](float value) { SetDissolve(value); });
@@ -76,6 +77,7 @@ void BossController::OnBossDied() {
 }
 
 void BossController::SetDissolve(float value) const {
+    // Renderers of a corpse that has already left are passed over.
     for (const auto& renderer : _bossRenderers) {
         if (renderer) renderer->SetFloat(engine::ModelRenderer::DissolveProperty, value);
     }
