@@ -248,6 +248,7 @@ TEST(Maps, TheNextOneFollowsTheListAndThenStartsTheNewCycle) {
     const MapAssetDB& gap = *MapAssetManager::LoadResource<MapAssetDB>("Gap");
     EXPECT_EQ(gap.GetMapAsset("A")->SceneName, "A");
     EXPECT_EQ(gap.GetNextMapAsset("A")->SceneName, "B");
+    EXPECT_EQ(gap.GetNextMapAsset("Unknown")->SceneName, "A") << "the first map that is there begins the list";
     engine::Mistakes mistakes;
     gap.Check(mistakes);
     EXPECT_THAT(game.log.TakeErrors(), testing::Contains(testing::HasSubstr("MapAssets has an empty entry")));

@@ -22,6 +22,12 @@ auto FindMap(const std::vector<const MapAsset*>& maps, std::string_view sceneNam
                                 [&](const MapAsset* map) { return map != nullptr && map->SceneName == sceneName; });
 }
 
+/// An empty entry, which the content check reports, is passed over.
+const MapAsset* FirstMap(const std::vector<const MapAsset*>& maps) {
+    const auto first = std::ranges::find_if(maps, [](const MapAsset* map) { return map != nullptr; });
+    return first != maps.end() ? *first : nullptr;
+}
+
 }  // namespace
 
 void MapAsset::Describe(engine::Fields& fields) {
@@ -58,8 +64,8 @@ const MapAsset* MapAssetDB::GetNextMapAsset(std::string_view currentSceneName) c
     const MapAsset* next = nullptr;
     if (const auto current = FindMap(MapAssets, currentSceneName); current != MapAssets.end()) {
         next = std::next(current) == MapAssets.end() ? StartAssetForNewCycle : *std::next(current);
-    } else if (!MapAssets.empty()) {
-        next = MapAssets.front();
+    } else {
+        next = FirstMap(MapAssets);
     }
     if (next == nullptr) engine::Log::Error("The list of maps has none to follow {}", currentSceneName);
     return next;
