@@ -79,7 +79,8 @@ TEST(Soldiers, SpreadOverTheirRoutesAndGiveThemBack) {
 }
 
 TEST(Soldiers, OneWithoutARouteOrWithAnEmptyOneHoldsItsGroundAndStillFights) {
-    for (const std::string_view routes : {"", "{Side: Enemy3, _patrolPathDatas: [{PatrolPoints: []}]}"}) {
+    for (const std::string_view routes :
+         {"", "{Side: Enemy3, _patrolPathDatas: []}", "{Side: Enemy3, _patrolPathDatas: [{PatrolPoints: []}]}"}) {
         TestGame game(Battlefield({}, false, routes));
         const Clone& guard = Enlist({.position = {10, 0, 10}, .side = Enemy3, .prefab = Soldier});
         game.RunFor(3);
@@ -88,7 +89,8 @@ TEST(Soldiers, OneWithoutARouteOrWithAnEmptyOneHoldsItsGroundAndStillFights) {
 
         const Clone& intruder = Enlist({.position = {10, 0, 14}, .hp = 10});
         EXPECT_TRUE(game.RunUntil([&] { return IsDead(intruder); }, 5)) << routes;
-        EXPECT_EQ(game.log.TakeErrors("Not found patrolPath by side = Enemy3"), routes.empty() ? 1 : 0);
+        const bool hasRoute = routes.find("PatrolPoints") != std::string_view::npos;
+        EXPECT_EQ(game.log.TakeErrors("Not found patrolPath by side = Enemy3"), hasRoute ? 0 : 1) << routes;
     }
 }
 
