@@ -8,6 +8,9 @@
 #include "engine/canvas/TextField.h"
 #include "engine/content/Resources.h"
 #include "game/combat/damage/DamageManager.h"
+#include "game/combat/health/Health.h"
+#include "game/combat/hero/Player.h"
+#include "game/combat/units/UnitData.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/places/BuyManager.h"
 #include "game/framework/core/AssetsManager.h"
@@ -181,7 +184,9 @@ TEST_F(PotionBarTest, AVideoThatEndsAfterItsSceneSellsNothing) {
 
 TEST_F(PotionBarTest, SellsNothingInTheRobotSuitNeitherForCoinsNorForAVideo) {
     BuffController& buffs = BuffController::Instance();
+    ASSERT_FALSE(IsUp(game, row + "/Lock"));
     buffs.AddBuff(*AssetsManager::TryGetBuffAsset("Robot"));
+    EXPECT_TRUE(IsUp(game, row + "/Lock")) << "the row shows that a tap does nothing";
     const PlayerBuffAsset& tonic = *game.Get<BuyPotionItemUI>(row).BuffAsset();
     InventoryManager::AddToItem("Coin", 100);
     TapAt(game, row + "/Buy");
@@ -189,6 +194,16 @@ TEST_F(PotionBarTest, SellsNothingInTheRobotSuitNeitherForCoinsNorForAVideo) {
     EXPECT_EQ(Coins(), 140);
     EXPECT_FALSE(buffs.HasPlayerBuff());
     EXPECT_TRUE(buffs.HasRobotBuff());
+
+    // Broken, the suit gives the hero back, and the bar sells again.
+    Health& health = game.Hero().Data()->Health();
+    health.Damage(nullptr, health.MaxHp());
+    game.Step();
+    ASSERT_FALSE(buffs.HasRobotBuff());
+    EXPECT_FALSE(IsUp(game, row + "/Lock"));
+    TapAt(game, row + "/Buy");
+    EXPECT_EQ(Coins(), 90);
+    EXPECT_TRUE(buffs.HasPlayerBuff());
 }
 
 TEST(PotionBar, ShowsAPotionWhosePriceNamesNoItemWithoutAnIcon) {

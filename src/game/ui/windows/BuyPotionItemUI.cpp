@@ -47,7 +47,9 @@ void BuyPotionItemUI::SetContent(const PlayerBuffAsset& buffAsset) {
 }
 
 void BuyPotionItemUI::UpdateView() {
-    _lockGO->SetActive(BuffController::Instance().HasPlayerBuff());
+    // Locked while a potion runs, and inside the robot suit, which takes no potion: a tap would be refused then.
+    const BuffController& buffs = BuffController::Instance();
+    _lockGO->SetActive(buffs.HasPlayerBuff() || buffs.HasRobotBuff());
     Show();
     UpdatePrice();
 }

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/places/BuyManager.h"
+#include "game/match/buffs/BuffController.h"
 #include "game/match/buffs/PlayerBuff.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/ui/windows/BuyPotionItemUI.h"
@@ -27,6 +28,10 @@ void BuyPotionPanel::OnCreate() {
     Listen(InventoryManager::OnInventoryChanged, [this](const auto&...) { UpdatePrices(); });
     // A potion still counts as active while it announces its end, so the locks are looked at a moment later.
     Listen(PlayerBuff::OnEnded, [this] { CallAfter(0, [this] { UpdateItems(); }); });
+    // The robot suit locks the rows as it starts and opens them as it ends.
+    BuffController& buffs = BuffController::Instance();
+    Listen(buffs.OnBuffAdded, [this](const auto&...) { UpdateItems(); });
+    Listen(buffs.OnBuffEnded, [this] { UpdateItems(); });
     Listen(GameModeManager::OnModeUpdated, [this](GameMode mode) {
         if (mode == GameMode::Bar) UpdateItems();
     });
