@@ -20,7 +20,8 @@ void DamageManager::Damage(ITargetData& from, ITargetData& to, const CustomEffec
 
 void DamageManager::Damage(ITargetData* from, ITargetData& to, float damage, const CustomEffectData& effectData,
                            bool isShowKillText) {
-    DefaultDamageRule().Damage(
+    static const DefaultDamageRule rule;  // The one rule of single hits; it holds no state.
+    rule.Damage(
         {.From = from, .To = &to, .Damage = damage, .EffectData = effectData, .IsShowKillText = isShowKillText});
 }
 

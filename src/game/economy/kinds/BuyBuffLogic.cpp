@@ -50,7 +50,7 @@ void BuyBuffLogic::StartBuff() {
 
 void BuyBuffLogic::ForceStartBuff() {
     _sale.ClearStay();
-    if (BuffController::Instance().HasBuffByType(typeid(*_buffAsset))) return;
+    if (_buffAsset == nullptr || BuffController::Instance().HasBuffByType(typeid(*_buffAsset))) return;
     GiveBuff();
     _sale.RearmHint();
 }

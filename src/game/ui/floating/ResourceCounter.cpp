@@ -81,13 +81,10 @@ void ResourceCounter::AddToLine(const ItemInstance& item, bool isClear) {
 }
 
 void ResourceCounter::RedrawCells() {
-    for (std::size_t index = 0; index < _itemCells.size(); ++index) {
-        RewardItemCell& cell = *_itemCells[index];
-        if (index >= _itemCounterDatas.size()) {
-            cell.Hide();
-            continue;
-        }
+    for (const auto& cell : _itemCells) cell->Hide();
+    for (std::size_t index = 0; index < std::min(_itemCells.size(), _itemCounterDatas.size()); ++index) {
         const ResourceCounterData& line = _itemCounterDatas[index];
+        RewardItemCell& cell = *_itemCells[index];
         cell.Init(line.itemAsset, std::floor(line.value), "+", "");
         cell.Show();
     }

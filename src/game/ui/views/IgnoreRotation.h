@@ -7,7 +7,11 @@ namespace game {
 /// Keeps a label facing the same way under a parent that turns.
 class IgnoreRotation final : public engine::Component {
 private:
-    void OnAfterFrame(float /*deltaTime*/) override { GetTransform().SetRotation(engine::NoRotation); }
+    void OnAfterFrame(float /*deltaTime*/) override {
+        engine::Transform& transform = GetTransform();
+        transform.SetLocalRotation(engine::NoRotation);
+        transform.SetRotation(engine::NoRotation);
+    }
 };
 
 }  // namespace game
