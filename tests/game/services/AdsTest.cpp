@@ -4,6 +4,7 @@
 #include "engine/canvas/Input.h"
 #include "engine/canvas/Joystick.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "game/framework/conditions/ConditionManager.h"
 #include "game/framework/core/Facade.h"
 #include "game/framework/core/TimeManager.h"
@@ -14,6 +15,7 @@
 #include "game/services/ads/AdsController.h"
 #include "game/services/ads/FakeInterstitialUI.h"
 #include "game/services/ads/FakeRewardedVideoUI.h"
+#include "game/services/offers/RVButton.h"
 #include "game/ui/shop/ShopUI.h"
 #include "support/game/Screens.h"
 
@@ -163,10 +165,15 @@ TEST(AdCard, AnInterstitialDueBeneathAVideoWaitsForItAlsoWhenTheFocusReturns) {
     int rewards = 0;
     RequestVideo(rewards);
     ASSERT_TRUE(AdComes(game, 1));
-    ASSERT_TRUE(game.RunUntil([&] { return IsUp(game, Countdown); }, 3)) << "the time trigger asks under the video";
+    game.RunFor(2);
+    ASSERT_GT(TimeManager::Timestamp(), AdsInterstitialLogic::NextTime()) << "the cooldown is over";
+    game.log.ForgetLines();
+    game.Step();
+    EXPECT_EQ(game.log.Count("IsFullScreenAdShown"), 1) << "the time trigger asks under the video";
 
     LeaveAndReturn(game);
     game.RunFor(4);
+    EXPECT_FALSE(IsUp(game, Countdown));
     EXPECT_EQ(game.Ads().Interstitial().Card(), nullptr);
 
     game.WatchAd();
@@ -175,6 +182,55 @@ TEST(AdCard, AnInterstitialDueBeneathAVideoWaitsForItAlsoWhenTheFocusReturns) {
                                                       "item_id: item, value: 5}"));
     EXPECT_FALSE(AdComes(game, 4)) << "the video put the next interstitial back";
     EXPECT_THAT(game.Events("INT_viewed"), IsEmpty());
+}
+
+TEST(AdCard, NoInterstitialComesOverAVideoWhenAWindowStartsHiddenWithAScene) {
+    TestGame game(WithEagerInterstitials(
+        {.overrides = fmt::format(
+             "{{Offers: {{AdsRewardButtonController: {{_cooldown: 1, _rewards: [{{Data: {{Reward: {}}}}}]}}}}}}",
+             CoinReward(25)),
+         .content = {{"Scenes/Lounge",
+                      "objects: [{name: Settings, template: Ui/WindowParts/Settings, Canvas: {sortingOrder: 10}}]"}}}));
+    game.RunFor(4);
+    const RVButton* offer = ShownOffer("reward_button");
+    ASSERT_NE(offer, nullptr);
+    const double coins = Coins();
+    game.Tap(offer->Button());
+    ASSERT_TRUE(AdComes(game, 1));
+
+    // Loaded without a fade, the scene's settings window starts hidden and so asks for an interstitial at once.
+    ASSERT_GT(TimeManager::Timestamp(), AdsInterstitialLogic::NextTime()) << "the cooldown is over";
+    game.log.ForgetLines();
+    engine::World::Current().LoadScene("Lounge", engine::LoadMode::Additive);
+    game.Step();
+    EXPECT_EQ(game.log.Count("IsFullScreenAdShown"), 1) << "the one request is refused for the video";
+    game.RunFor(2);
+    EXPECT_EQ(game.Ads().Interstitial().Card(), nullptr);
+
+    game.WatchAd();
+    game.RunFor(1);
+    EXPECT_EQ(Coins(), coins + 25);
+    EXPECT_EQ(Statistics().RewardedAdsCounter, 1);
+    EXPECT_THAT(game.Events("RV_viewed"), ElementsAre(StartsWith("RV_viewed {placement: reward_button,")));
+    EXPECT_THAT(game.Events("INT_viewed"), IsEmpty());
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST(AdCard, NoVideoComesOverAnInterstitial) {
+    TestGame game(WithEagerInterstitials());
+    game.RunFor(4);
+    RequestInterstitial(/*isForce=*/true);
+    ASSERT_TRUE(AdComes(game, 1));
+
+    int rewards = 0;
+    RequestVideo(rewards);
+    game.Step(2);
+    EXPECT_EQ(game.Ads().Rewarded().Card(), nullptr);
+    game.WatchAd();
+    EXPECT_THAT(game.Events("INT_viewed"), ElementsAre("INT_viewed {placement: place, time: 0}"));
+    EXPECT_FALSE(AdComes(game, 1));
+    EXPECT_EQ(rewards, 0);
+    EXPECT_THAT(game.Events("RV_viewed"), IsEmpty());
 }
 
 TEST(RewardedVideo, AFailedLoadIsTriedAgainAfterEverLongerWaits) {

@@ -13,6 +13,8 @@ public:
 
     static bool IsAnyTaken();
 
+    bool IsTaken() const { return _isTaken; }
+
     /// Pauses the game.
     void Take();
 

@@ -48,6 +48,12 @@ AdsData AdsController::TakeAdsData() {
     return std::exchange(*_adsData, {});
 }
 
+bool AdsController::IsFullScreenAdShown() {
+    if (!IsAwake()) return false;
+    const AdsController& ads = Instance();
+    return ads.AdsRewardedLogic.IsShowing() || ads.AdsInterstitialLogic.IsShowing();
+}
+
 bool AdsController::DisableAds() {
     return Facade::State().GeneralState.IsAdsDisabled;
 }

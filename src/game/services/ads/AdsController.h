@@ -27,6 +27,9 @@ public:
     /// Hands the context over and leaves it blank.
     static AdsData TakeAdsData();
 
+    /// A video or an interstitial covers the screen. None other opens over it, since the two share the context.
+    static bool IsFullScreenAdShown();
+
     /// The conditions for rewarded offers have been met.
     static bool AreOffersAllowed() { return Instance().AdsRewardedLogic.IsConditionReady(); }
 

@@ -66,6 +66,7 @@ bool AdsInterstitialLogic::IsInterstitialPossible() {
         return RefuseAd("IsInterstitialPossible IsInterstitialAdsDisabled");
     }
     if (UIFactory::IsAwake() && UIFactory::Instance().IsWindowShown()) return RefuseAd("IsWindowShown");
+    if (AdsController::IsFullScreenAdShown()) return RefuseAd("IsFullScreenAdShown");
 
     const AdsSettingsAsset& settings = AdsController::Settings();
     const auto leastPlayTime = static_cast<float>(settings.StartCooldownInterstitialAdsFirstTime);

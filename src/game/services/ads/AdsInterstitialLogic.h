@@ -38,6 +38,9 @@ public:
     /// Shows one at once when forced, else after a countdown. A request that cannot be served now is dropped.
     void ShowInterstitialIfPossible(std::function<void()> onSuccessfully, std::string place, bool isForce);
 
+    /// From the start of an interstitial to its end; in the editor, while its window is open.
+    bool IsShowing() const { return _pause.IsTaken() || _fakeWindow; }
+
 private:
     void StartCountdown(AdsData ad);
     void TryInterstitialIfPossible(AdsData ad);

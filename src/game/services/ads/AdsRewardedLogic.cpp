@@ -88,6 +88,7 @@ void AdsRewardedLogic::ActivateWithRewardedVideo(std::function<void()> onSuccess
                                                  bool withoutConditions) {
     engine::Log::Info("ActivateWithRewardedVideo");
     if (!IsRewardedVideoReady() || !(withoutConditions || IsConditionReady())) return;
+    if (AdsController::IsFullScreenAdShown()) return;
 
     AdsController::SetAdsData(
         {std::move(placementName), std::move(source), std::move(itemId), value, std::move(onSuccessfully)});

@@ -31,9 +31,13 @@ public:
     /// Once the ad service is initialised.
     void InitializeRewardedAds();
 
-    /// Does nothing when no video is loaded. `onSuccessfully` runs only if the video grants its reward.
+    /// Does nothing when no video is loaded or another full-screen ad is up. `onSuccessfully` runs only if the video
+    /// grants its reward.
     void ActivateWithRewardedVideo(std::function<void()> onSuccessfully, std::string placementName, std::string source,
                                    std::string itemId, double value, bool withoutConditions);
+
+    /// From the request of a video to its reward or its close; in the editor, while its window is open.
+    bool IsShowing() const { return _pause.IsTaken() || _fakeWindow; }
 
 private:
     void RewardedAdComplete();
