@@ -111,6 +111,9 @@ void Drone::Check(engine::Mistakes& mistakes) const {
     for (const DroneBuffAsset* buff : engine::Resources::LoadAll<DroneBuffAsset>("")) {
         if (buff->Prefab.Get() == this && buff->Armor) CheckTriggers(*buff->Armor, mistakes);
     }
+    for (const auto& ability : AbilityDatas()) {
+        if (ability && ability->IsForBossesOnly()) mistakes.Add(ability->Source(), "only a boss can have this ability");
+    }
 }
 
 void CloneController::Check(engine::Mistakes& mistakes) const {
@@ -121,16 +124,24 @@ void CloneController::Check(engine::Mistakes& mistakes) const {
         if (!std::ranges::all_of(routes, hasPoints)) {
             mistakes.Add(Source(), "a patrol route of the side {} has no points", engine::NameOf(side));
         }
+        if (std::ranges::any_of(routes, &PatrolPathData::HasEmptyPoint)) {
+            mistakes.Add(Source(), "a patrol route of the side {} has an empty point", engine::NameOf(side));
+        }
     }
 }
 
 void PatrolMovement::Check(engine::Mistakes& mistakes) const {
     if (_data.PatrolPoints.empty()) mistakes.Add(Source(), "the walker's patrol route has no points");
+    if (_data.HasEmptyPoint()) mistakes.Add(Source(), "the walker's patrol route has an empty point");
 }
 
-// The bosses' patrol walks the arena's route.
+// The bosses' patrol walks the arena's route, and their guards appear on its boss points.
 void Arena::Check(engine::Mistakes& mistakes) const {
     if (_bossPatrolPathData.PatrolPoints.empty()) mistakes.Add(Source(), "the boss patrol route has no points");
+    if (_bossPatrolPathData.HasEmptyPoint()) mistakes.Add(Source(), "the boss patrol route has an empty point");
+    if (std::ranges::find(_bossSpawnPoints, nullptr) != _bossSpawnPoints.end()) {
+        mistakes.Add(Source(), "_bossSpawnPoints has an empty entry");
+    }
 }
 
 void CameraFollow::Check(engine::Mistakes& mistakes) const {

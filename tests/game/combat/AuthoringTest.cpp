@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/content/Fields.h"
 #include "engine/content/Mistakes.h"
 #include "game/combat/Battlefield.h"
 #include "game/combat/ai/PatrolMovement.h"
@@ -8,6 +9,8 @@
 #include "game/combat/equipment/Armor.h"
 #include "game/combat/units/CloneController.h"
 #include "game/combat/units/Drone.h"
+#include "game/economy/mining/MiningController.h"
+#include "game/match/events/ArenaEventController.h"
 #include "game/match/modes/Arena.h"
 
 namespace game {
@@ -16,11 +19,13 @@ namespace {
 using namespace support;
 using engine::Resources;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
+/// As the content check finds them: those of the records that it holds too.
 std::vector<std::string> MistakesOf(const engine::Authored& authored) {
     engine::Mistakes mistakes;
-    authored.Check(mistakes);
+    engine::CheckAuthored(authored, mistakes);
     return mistakes.Lines();
 }
 
@@ -56,6 +61,64 @@ objects:
     EXPECT_THAT(MistakesOf(game.Get<CloneController>()),
                 ElementsAre(HasSubstr("a patrol route of the side Enemy3 has no points")));
     EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(3));
+}
+
+// Every entry of these lists is taken for a point or a node when its turn comes.
+TEST(AuthoringRules, WalkedListsHaveNoEmptyEntries) {
+    TestGame game(Battlefield({.objects = "[{name: Walker, NavAgent: {}, PatrolMovement: {_agent: ., _data: "
+                                          "{PatrolPoints: [., null]}}}]",
+                               .content = {{"Scenes/TestArena", R"(objects:
+  - name: Arena
+    Arena: {_miningController: ., _arenaEventController: ., _bossSpawnPoints: [., null],
+            _bossPatrolPathData: {PatrolPoints: [null, .]}}
+    MiningController: {}
+    ArenaEventController:
+      _useCooldawn: 1000
+      _arenaEventDatas:
+        - {kind: MinesEventData, Weight: 1, Duration: 1, Prefab: Templates/Hazards/TimedMine, Points: [null, .]}
+        - {kind: DeathZoneEventData, Weight: 1, Duration: 1,
+           DeathZones: [{Prefab: Templates/Hazards/DeathZone, MoveDeathZoneData: {Points: [., ~]}}]}
+    children: [{name: Nodes, MiningController: {_miningObjects: [null]}}]
+)"}}},
+                              false, "{Side: Enemy3, _patrolPathDatas: [{PatrolPoints: [West, null]}]}"));
+    EXPECT_THAT(MistakesOf(game.Get<Arena>()),
+                ElementsAre(HasSubstr("the boss patrol route has an empty point"),
+                            EndsWith("Scenes/TestArena.yaml:3: _bossSpawnPoints has an empty entry")));
+    EXPECT_THAT(MistakesOf(game.Get<MiningController>("Arena/Nodes")),
+                ElementsAre(HasSubstr("_miningObjects has an empty entry")));
+    EXPECT_THAT(MistakesOf(game.Get<ArenaEventController>("Arena")),
+                ElementsAre(EndsWith("Scenes/TestArena.yaml:9: Points has an empty entry"),
+                            EndsWith("Scenes/TestArena.yaml:10: the Points of a death zone have an empty entry")));
+    EXPECT_THAT(MistakesOf(game.Get<PatrolMovement>("Test")),
+                ElementsAre(HasSubstr("the walker's patrol route has an empty point")));
+    EXPECT_THAT(MistakesOf(game.Get<CloneController>()),
+                ElementsAre(HasSubstr("a patrol route of the side Enemy3 has an empty point")));
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(7));
+}
+
+// A drone refuses these only once it is made.
+TEST(AuthoringRules, OnlyABossHasTheAbilitiesOfABoss) {
+    TestGame game(Battlefield({.content = {{"Templates/Moth", R"(template: Templates/Units/Drone
+Drone:
+  _abilityDatas:
+    - {kind: DieAbilityData, TriggerName: Die}
+    - {kind: AttackAbilityData, TriggerName: Attack}
+    - {kind: AoeAttackAbilityData, TriggerName: Attack, CircleVisionPrefab: Templates/Units/AoeCircle}
+    - {kind: PatrolAbilityData, IdleTriggerName: Idle, RunTriggerName: Run}
+    - {kind: SpawnAbilityData}
+    - {kind: SpawnClonesAbilityData, Prefab: Templates/Dummy, Armor: Armors/Plain}
+    - {kind: SpawnLootAbilityData, SpawnPosition: .}
+    - {kind: DroneMoveAndAttackAbilityData, AttackTriggerName: Attack, BulletPrefab: Weapons/Pellet}
+    - {kind: DroneMoveAbilityData, RunTriggerName: Run}
+    - {kind: WaitAbilityData, TriggerName: Idle}
+)"}}}));
+    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Drone>("Templates/Moth")),
+                ElementsAre(EndsWith("Moth.yaml:5: only a boss can have this ability"),
+                            EndsWith("Moth.yaml:6: only a boss can have this ability"),
+                            EndsWith("Moth.yaml:7: only a boss can have this ability"),
+                            EndsWith("Moth.yaml:8: only a boss can have this ability")));
+    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Drone>("Templates/Units/Drone")), testing::IsEmpty());
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(4));
 }
 
 TEST(AuthoringRules, NamedAnimationsMustExistAndSwingsMustRaiseTheirEvents) {

@@ -89,6 +89,9 @@ public:
 
     /// The animation triggers that the ability sets, for the content check.
     virtual AnimationUses Triggers() const { return {}; }
+
+    /// Whether the ability is an `IBossAbility`, which the drone refuses. For the content check.
+    virtual bool IsForBossesOnly() const { return false; }
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    bool IsForBossesOnly() const override { return true; }
     AnimationUses Triggers() const override { return {{TriggerName, true}}; }
 };
 

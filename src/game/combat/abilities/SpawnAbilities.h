@@ -19,6 +19,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    bool IsForBossesOnly() const override { return true; }
 };
 
 /// Summons guards at the arena's boss points, once, when the hit points fall to a share of their maximum.

@@ -10,6 +10,10 @@ void PatrolPathData::Describe(engine::Fields& fields) {
     fields.Optional("PatrolPoints", PatrolPoints);
 }
 
+bool PatrolPathData::HasEmptyPoint() const {
+    return std::ranges::find(PatrolPoints, nullptr) != PatrolPoints.end();
+}
+
 void PatrolPathData::RemoveUserCount() {
     *_userCount = std::max(*_userCount - 1, 0);
 }

@@ -20,6 +20,9 @@ public:
 
     void Describe(engine::Fields& fields);
 
+    /// An empty point stops every walker of the route for good as it comes to it.
+    bool HasEmptyPoint() const;
+
     int UserCount() const { return *_userCount; }
     void AddUserCount() { ++*_userCount; }
     void RemoveUserCount();

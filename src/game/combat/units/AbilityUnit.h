@@ -28,6 +28,8 @@ protected:
     /// Makes `data` this unit's, puts the equipment on and creates the abilities.
     void SetUp(const std::shared_ptr<IAbilityUnitData>& data, engine::Template<Armor> armor, const WeaponList& weapons);
 
+    const std::vector<std::shared_ptr<AbilityData>>& AbilityDatas() const { return _abilityDatas; }
+
     /// Reports the triggers of the abilities that an armour cannot play.
     void CheckTriggers(const Armor& armor, engine::Mistakes& mistakes) const;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "game/combat/health/Health.h"
 #include "game/economy/mining/MiningObject.h"
 #include "game/framework/helpers/Helper.h"
@@ -14,6 +15,13 @@ void MiningController::Describe(engine::Fields& fields) {
     fields.Optional("_maxActiveMiningObjectsCount", _maxActiveMiningObjectsCount);
     fields.Optional("_respawnMiningObjectDelay", _respawnMiningObjectDelay);
     fields.Optional("_miningObjects", _miningObjects);
+}
+
+// Setting the nodes up would stop at an empty entry, and the arena's start with it.
+void MiningController::Check(engine::Mistakes& mistakes) const {
+    if (std::ranges::find(_miningObjects, nullptr) != _miningObjects.end()) {
+        mistakes.Add(Source(), "_miningObjects has an empty entry");
+    }
 }
 
 void MiningController::Init() {

@@ -12,6 +12,7 @@ class MiningObject;
 class MiningController final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init();
 

@@ -1,6 +1,9 @@
 #include "game/match/events/DeathZoneEvent.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "game/match/events/DeathZone.h"
 
@@ -15,6 +18,16 @@ void DeathZoneEventElementData::Describe(engine::Fields& fields) {
 void DeathZoneEventData::Describe(engine::Fields& fields) {
     ArenaEventData::Describe(fields);
     fields.Optional("DeathZones", DeathZones);
+}
+
+// A wandering zone that set off for an empty point would stay harmless, and its event would never end.
+void DeathZoneEventData::Check(engine::Mistakes& mistakes) const {
+    for (const DeathZoneEventElementData& zone : DeathZones) {
+        const auto& points = zone.MoveDeathZoneData.Points;
+        if (std::ranges::find(points, nullptr) != points.end()) {
+            mistakes.Add(Source(), "the Points of a death zone have an empty entry");
+        }
+    }
 }
 
 std::unique_ptr<ArenaEvent> DeathZoneEventData::CreateArenaEvent() const {

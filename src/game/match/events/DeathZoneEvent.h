@@ -23,6 +23,7 @@ struct DeathZoneEventElementData {
 class DeathZoneEventData final : public ArenaEventData {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
     std::unique_ptr<ArenaEvent> CreateArenaEvent() const override;
 
     std::vector<DeathZoneEventElementData> DeathZones;

@@ -1,8 +1,10 @@
 #include "game/match/events/MinesEvent.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "game/framework/helpers/Helper.h"
 
@@ -14,6 +16,11 @@ void MinesEventData::Describe(engine::Fields& fields) {
     fields.Optional("MinesCount", MinesCount);
     fields.Optional("MineData", MineData);
     fields.Required("Prefab", Prefab);
+}
+
+// A mine laid on an empty point would end the laying there.
+void MinesEventData::Check(engine::Mistakes& mistakes) const {
+    if (std::ranges::find(Points, nullptr) != Points.end()) mistakes.Add(Source(), "Points has an empty entry");
 }
 
 std::unique_ptr<ArenaEvent> MinesEventData::CreateArenaEvent() const {

@@ -13,6 +13,7 @@ namespace game {
 class MinesEventData final : public ArenaEventData {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
     std::unique_ptr<ArenaEvent> CreateArenaEvent() const override;
 
     std::vector<engine::Ref<engine::Transform>> Points;
