@@ -99,21 +99,28 @@ void AbilityUnit::CheckTriggers(const Armor& armor, engine::Mistakes& mistakes) 
     }
 }
 
+void AbilityUnit::CheckKinds(bool (AbilityData::*isForOthersOnly)() const, std::string_view others,
+                             engine::Mistakes& mistakes) const {
+    for (const auto& ability : _abilityDatas) {
+        if (ability && (*ability.*isForOthersOnly)())
+            mistakes.Add(ability->Source(), "only {} can have this ability", others);
+    }
+}
+
 void Boss::Check(engine::Mistakes& mistakes) const {
     for (const BossQuestAsset* quest : engine::Resources::LoadAll<BossQuestAsset>("")) {
         for (const BossQuestData& boss : quest->BossQuestDatas) {
             if (boss.Prefab.Get() == this && boss.Armor) CheckTriggers(*boss.Armor, mistakes);
         }
     }
+    CheckKinds(&AbilityData::IsForDronesOnly, "a drone", mistakes);
 }
 
 void Drone::Check(engine::Mistakes& mistakes) const {
     for (const DroneBuffAsset* buff : engine::Resources::LoadAll<DroneBuffAsset>("")) {
         if (buff->Prefab.Get() == this && buff->Armor) CheckTriggers(*buff->Armor, mistakes);
     }
-    for (const auto& ability : AbilityDatas()) {
-        if (ability && ability->IsForBossesOnly()) mistakes.Add(ability->Source(), "only a boss can have this ability");
-    }
+    CheckKinds(&AbilityData::IsForBossesOnly, "a boss", mistakes);
 }
 
 void CloneController::Check(engine::Mistakes& mistakes) const {

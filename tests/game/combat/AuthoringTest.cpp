@@ -7,6 +7,7 @@
 #include "game/combat/ai/PatrolMovement.h"
 #include "game/combat/camera/CameraFollow.h"
 #include "game/combat/equipment/Armor.h"
+#include "game/combat/units/Boss.h"
 #include "game/combat/units/CloneController.h"
 #include "game/combat/units/Drone.h"
 #include "game/economy/mining/MiningController.h"
@@ -97,9 +98,8 @@ TEST(AuthoringRules, WalkedListsHaveNoEmptyEntries) {
 }
 
 // A drone refuses these only once it is made.
-TEST(AuthoringRules, OnlyABossHasTheAbilitiesOfABoss) {
-    TestGame game(Battlefield({.content = {{"Templates/Moth", R"(template: Templates/Units/Drone
-Drone:
+TEST(AuthoringRules, TheAbilitiesOfABossOrOfTheDroneAreTheirsAlone) {
+    const std::string abilities = R"(
   _abilityDatas:
     - {kind: DieAbilityData, TriggerName: Die}
     - {kind: AttackAbilityData, TriggerName: Attack}
@@ -111,14 +111,21 @@ Drone:
     - {kind: DroneMoveAndAttackAbilityData, AttackTriggerName: Attack, BulletPrefab: Weapons/Pellet}
     - {kind: DroneMoveAbilityData, RunTriggerName: Run}
     - {kind: WaitAbilityData, TriggerName: Idle}
-)"}}}));
+)";
+    TestGame game(
+        Battlefield({.content = {{"Templates/Moth", "template: Templates/Units/Drone\nDrone:" + abilities},
+                                 {"Templates/Brute", "template: Templates/Units/BossGolem\nBoss:" + abilities}}}));
     EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Drone>("Templates/Moth")),
                 ElementsAre(EndsWith("Moth.yaml:5: only a boss can have this ability"),
                             EndsWith("Moth.yaml:6: only a boss can have this ability"),
                             EndsWith("Moth.yaml:7: only a boss can have this ability"),
                             EndsWith("Moth.yaml:8: only a boss can have this ability")));
+    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Boss>("Templates/Brute")),
+                ElementsAre(EndsWith("Brute.yaml:11: only a drone can have this ability"),
+                            EndsWith("Brute.yaml:12: only a drone can have this ability")));
     EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Drone>("Templates/Units/Drone")), testing::IsEmpty());
-    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(4));
+    EXPECT_THAT(MistakesOf(*Resources::LoadTemplate<Boss>("Templates/Units/BossGolem")), testing::IsEmpty());
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(6));
 }
 
 TEST(AuthoringRules, NamedAnimationsMustExistAndSwingsMustRaiseTheirEvents) {

@@ -90,8 +90,9 @@ public:
     /// The animation triggers that the ability sets, for the content check.
     virtual AnimationUses Triggers() const { return {}; }
 
-    /// Whether the ability is an `IBossAbility`, which the drone refuses. For the content check.
+    /// Whether only a boss or only the drone can have the ability; any other unit refuses it. For the content check.
     virtual bool IsForBossesOnly() const { return false; }
+    virtual bool IsForDronesOnly() const { return false; }
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    bool IsForDronesOnly() const override { return true; }
     AnimationUses Triggers() const override { return {{RunTriggerName}}; }
 };
 
@@ -28,6 +29,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     std::unique_ptr<Ability> CreateImplementation(AbilityUnitAI& context) const override;
+    bool IsForDronesOnly() const override { return true; }
     AnimationUses Triggers() const override { return {{AttackTriggerName, true}}; }
 };
 

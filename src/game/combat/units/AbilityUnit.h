@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/combat/abilities/AbilityUnitAI.h"
@@ -28,10 +29,12 @@ protected:
     /// Makes `data` this unit's, puts the equipment on and creates the abilities.
     void SetUp(const std::shared_ptr<IAbilityUnitData>& data, engine::Template<Armor> armor, const WeaponList& weapons);
 
-    const std::vector<std::shared_ptr<AbilityData>>& AbilityDatas() const { return _abilityDatas; }
-
     /// Reports the triggers of the abilities that an armour cannot play.
     void CheckTriggers(const Armor& armor, engine::Mistakes& mistakes) const;
+
+    /// Reports the abilities that only other units can have, which this one would refuse as it is made.
+    void CheckKinds(bool (AbilityData::*isForOthersOnly)() const, std::string_view others,
+                    engine::Mistakes& mistakes) const;
 
     void OnFrame(float deltaTime) override { _unitAI.DoUpdate(deltaTime); }
     void Clear() override;
