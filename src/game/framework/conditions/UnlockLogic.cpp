@@ -7,8 +7,8 @@ namespace game {
 
 void UnlockStepper::Begin(ConditionList rows, std::function<void()> onUnlock) {
     _rows = std::move(rows);
-    _onUnlock = std::move(onUnlock);
     _isInit = true;
+    _onUnlock = std::move(onUnlock);
     DestroyController::Instance().AddClearObject(*this);
     _subscription = ConditionManager::OnConditionUpdated.Subscribe([this] { Step(); });
     Step();
