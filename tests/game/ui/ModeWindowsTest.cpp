@@ -216,6 +216,15 @@ TEST(PotionBar, ShowsAPotionWhosePriceNamesNoItemWithoutAnIcon) {
     const std::string price = BarWindow + "/Panel/Rows/PotionRow(Clone)/Buy/Price";
     EXPECT_EQ(game.Get<engine::Text>(price).GetText(), "0");
     EXPECT_EQ(game.Get<engine::Image>(price + "/Item").GetSprite(), nullptr);
+
+    // No inventory holds an item of no kind, so it cannot be paid for, and only a video sells it.
+    EXPECT_NE(game.Get<engine::Text>(price).GetColor(), engine::Color());
+    const std::string row = BarWindow + "/Panel/Rows/PotionRow(Clone)";
+    EXPECT_TRUE(IsUp(game, row + "/Buy/Video"));
+    TapAt(game, row + "/Buy");
+    EXPECT_FALSE(BuffController::Instance().HasPlayerBuff());
+    game.WatchAd();
+    EXPECT_TRUE(BuffController::Instance().HasPlayerBuff());
 }
 
 TEST(Settings, StoreTheNameAsTypedAndOpenThePrivacyPolicy) {
