@@ -97,7 +97,7 @@ TEST(AuthoringRules, WalkedListsHaveNoEmptyEntries) {
     EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(7));
 }
 
-// A drone refuses these only once it is made.
+// A boss and the drone refuse each other's abilities only once they are made.
 TEST(AuthoringRules, TheAbilitiesOfABossOrOfTheDroneAreTheirsAlone) {
     const std::string abilities = R"(
   _abilityDatas:
