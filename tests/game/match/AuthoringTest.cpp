@@ -4,6 +4,7 @@
 #include "app/Content.h"
 #include "engine/content/Mistakes.h"
 #include "engine/content/Resources.h"
+#include "game/match/enemies/EnemySpawner.h"
 #include "game/match/roster/NameGenerator.h"
 #include "game/match/roster/NameGeneratorAsset.h"
 #include "support/TestWorld.h"
@@ -60,7 +61,10 @@ TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
         {"{kind: BossQuestAsset, " + quest + ", BossQuestDatas: [{Name: Spare, MaxHp: 1}]}", "has 1 for 0"},
         {"{kind: BossQuestAsset, " + quest + ", MiniQuestDatas: [{TargetCount: 2}]}", "TargetCount of 1"},
         {"{kind: AidKitBuffAsset, Id: Robot}", "another buff has the id \"Robot\""},
-        {"{kind: EnemyViewsAsset, Views: [], AvatarIcons: []}", "each of the 4 enemy sides"}};
+        {"{kind: EnemyViewsAsset, Views: [], AvatarIcons: []}", "each of the 4 enemy sides"},
+        {"{kind: SpawnCloneBuildingAsset, Id: Stray, Prefab: Templates/Units/Clone, CloneSide: None, "
+         "CloneTargetType: Clone, SpawnInterval: 4}",
+         "CloneSide must name a side"}};
 
     Content content;
     for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size())] = yaml;
@@ -70,6 +74,14 @@ TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
         engine::Resources::Load<engine::Asset>(fmt::format("Case{}", index))->Check(mistakes);
         EXPECT_THAT(world.log.TakeErrors(), Contains(HasSubstr(cases[index].second)));
     }
+}
+
+TEST(MatchAuthoring, ARivalsSpawnerNamesASide) {
+    TestWorld world("[]", {{"Spawner", "{EnemySpawner: {_cloneSide: None, _cloneSpawnPoint: .}}"}}, app::MakeRegistry(),
+                    app::ContentDirectory());
+    engine::Mistakes mistakes;
+    engine::Resources::LoadTemplate<EnemySpawner>("Spawner")->Check(mistakes);
+    EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("_cloneSide must name a side")));
 }
 
 }  // namespace

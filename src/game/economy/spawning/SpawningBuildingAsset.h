@@ -13,6 +13,7 @@ class Clone;
 class SpawningBuildingAsset : public BuildingAsset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     engine::Template<Clone> Prefab;
     float SpawnInterval = 0;

@@ -1,6 +1,7 @@
 #include "game/match/enemies/EnemySpawner.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "game/combat/units/CloneFactory.h"
 #include "game/economy/spawning/SpawnCloneLogic.h"
@@ -14,6 +15,11 @@ void EnemySpawner::Describe(engine::Fields& fields) {
     fields.Required("_cloneSide", _cloneSide);
     fields.Optional("_bigCloneSpawnPoint", _bigCloneSpawnPoint);
     fields.Required("_cloneSpawnPoint", _cloneSpawnPoint);
+}
+
+// The match keeps kills and deaths for the sides alone, so a clone of no side could not die cleanly.
+void EnemySpawner::Check(engine::Mistakes& mistakes) const {
+    if (_cloneSide == game::CloneSide::None) mistakes.Add(Source(), "_cloneSide must name a side");
 }
 
 engine::Transform& EnemySpawner::BigCloneSpawnPoint() const {

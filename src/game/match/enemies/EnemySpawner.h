@@ -18,6 +18,7 @@ class SpawnCloneLogic;
 class EnemySpawner final : public engine::Component, public IGetUnlocked {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Unlock() { _isUnlocked = true; }
     bool GetIsUnlocked() const override { return _isUnlocked; }
