@@ -158,7 +158,7 @@ TEST(AdCard, TheGameStaysPausedBeneathItWhenTheFocusReturns) {
     }
 }
 
-TEST(AdCard, AnInterstitialDueBeneathAVideoWaitsForItAlsoWhenTheFocusReturns) {
+TEST(AdCard, AnInterstitialDueBeneathAVideoIsRefusedAlsoWhenTheFocusReturns) {
     TestGame game(WithAds({},
                           "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 1, "
                           "TimeAfterLastRVToShowInterstitial: 0, TimeIdleToCallInterstitial: 1000"));
