@@ -4,7 +4,6 @@
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/places/BuyManager.h"
 #include "game/match/buffs/BuffController.h"
-#include "game/match/buffs/PlayerBuff.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/ui/windows/BuyPotionItemUI.h"
 
@@ -26,9 +25,8 @@ void BuyPotionPanel::OnCreate() {
 
     Listen(BuyManager::OnBuyPlayerBuff, [this](const auto&...) { UpdateItems(); });
     Listen(InventoryManager::OnInventoryChanged, [this](const auto&...) { UpdatePrices(); });
-    // A potion still counts as active while it announces its end, so the locks are looked at a moment later.
-    Listen(PlayerBuff::OnEnded, [this] { CallAfter(0, [this] { UpdateItems(); }); });
-    // The robot suit locks the rows as it starts and opens them as it ends.
+    // The controller tells of a buff once it has joined or left, so the locks see it: at the end of a potion, and as
+    // the robot suit, which takes no potion, starts and ends. A potion's own end notice comes while it still counts.
     BuffController& buffs = BuffController::Instance();
     Listen(buffs.OnBuffAdded, [this](const auto&...) { UpdateItems(); });
     Listen(buffs.OnBuffEnded, [this] { UpdateItems(); });
