@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
 #include <vector>
 
@@ -74,14 +75,22 @@ concept Described = requires(T value, Fields fields) {
     value.Describe(fields);
 };
 
+/// A plain class that keeps where it was written, so that the content check can point at the entry itself.
+template <class T>
+concept Located = requires(T value) {
+    { value.Where } -> std::same_as<Location&>;
+};
+
 template <Described T>
 void ReadValue(T& value, const Node& node, Reader& reader) {
+    if constexpr (Located<T>) value.Where = node.location;
     Fields fields = Fields::Of(value);
     reader.ReadFields(fields, node);
 }
 
 template <Described T>
 void CopyValue(const T& from, T& to, const Copier& copier) {
+    if constexpr (Located<T>) to.Where = from.Where;
     copier.CopyFields(Fields::Of(from), Fields::Of(to));
 }
 

@@ -18,6 +18,12 @@ public:
         AddMessage(where, fmt::format(format, std::forward<Args>(args)...));
     }
 
+    /// Reports a number that must exceed a floor, such as hit points that must be above 0.
+    template <class Number>
+    void RequireAbove(const Location& where, std::string_view name, Number value, Number floor) {
+        if (!(value > floor)) Add(where, "{} must be above {}, not {}", name, floor, value);
+    }
+
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/content/Mistakes.h"
 #include "engine/content/Resources.h"
 #include "game/combat/abilities/Ability.h"
+#include "game/combat/abilities/SpawnAbilities.h"
 #include "game/combat/ai/PatrolMovement.h"
 #include "game/combat/ai/UnitAIState.h"
 #include "game/combat/camera/CameraFollow.h"
@@ -55,6 +56,17 @@ void Armor::Check(engine::Mistakes& mistakes) const {
     AnimationUses triggers;
     for (const TriggerAnimationData& data : _triggerAnimationDatas) triggers.push_back({data.TriggerName});
     CheckParameters(ControllerOf(*this), triggers, Source(), mistakes);
+    CheckHp(mistakes);
+}
+
+// A unit that starts without hit points counts as dead, so nothing aims at it and it never dies.
+void Armor::CheckHp(engine::Mistakes& mistakes) const {
+    mistakes.RequireAbove(Source(), "_hp", _hp, 0.0f);
+}
+
+// The suit's hit points are a multiple of the hero's armour, which has hit points of its own.
+void RobotArmor::CheckHp(engine::Mistakes& mistakes) const {
+    mistakes.RequireAbove(Source(), "_hpMultiplier", _hpMultiplier, 0.0f);
 }
 
 void Player::Check(engine::Mistakes& mistakes) const {
@@ -110,10 +122,24 @@ void AbilityUnit::CheckKinds(bool (AbilityData::*isForOthersOnly)() const, std::
 void Boss::Check(engine::Mistakes& mistakes) const {
     for (const BossQuestAsset* quest : engine::Resources::LoadAll<BossQuestAsset>("")) {
         for (const BossQuestData& boss : quest->BossQuestDatas) {
-            if (boss.Prefab.Get() == this && boss.Armor) CheckTriggers(*boss.Armor, mistakes);
+            if (boss.Prefab.Get() != this) continue;
+            if (boss.Armor) CheckTriggers(*boss.Armor, mistakes);
+            if (const Arena* arena = quest->FindArena()) CheckGuards(*quest, *arena, mistakes);
         }
     }
     CheckKinds(&AbilityData::IsForDronesOnly, "a drone", mistakes);
+}
+
+// Each guard appears on a boss spawn point of its own, and a summon that finds too few logs an error.
+void Boss::CheckGuards(const BossQuestAsset& quest, const Arena& arena, engine::Mistakes& mistakes) const {
+    const auto pointCount = static_cast<int>(arena.BossSpawnPoints().size());
+    for (const auto& ability : AbilityDatas()) {
+        const auto* guards = dynamic_cast<const SpawnClonesAbilityData*>(ability.get());
+        if (guards == nullptr || guards->SpawnCount <= pointCount) continue;
+        mistakes.Add(ability->Source(),
+                     "{} guards need as many _bossSpawnPoints, but the arena {} of the quest {} has {}",
+                     guards->SpawnCount, quest.ArenaSceneName, quest.Id, pointCount);
+    }
 }
 
 void Drone::Check(engine::Mistakes& mistakes) const {

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnAnimationEvent(std::string_view name) override;
+    virtual void CheckHp(engine::Mistakes& mistakes) const;
 
     int _level = 1;
     float _hp = 0;
@@ -47,6 +48,8 @@ public:
     float Hp() const override;
 
 private:
+    void CheckHp(engine::Mistakes& mistakes) const override;
+
     float _hpMultiplier = 1;
 };
 

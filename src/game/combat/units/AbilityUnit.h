@@ -36,6 +36,8 @@ protected:
     void CheckKinds(bool (AbilityData::*isForOthersOnly)() const, std::string_view others,
                     engine::Mistakes& mistakes) const;
 
+    const std::vector<std::shared_ptr<AbilityData>>& AbilityDatas() const { return _abilityDatas; }
+
     void OnFrame(float deltaTime) override { _unitAI.DoUpdate(deltaTime); }
     void Clear() override;
 

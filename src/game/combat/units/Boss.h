@@ -4,7 +4,9 @@
 
 namespace game {
 
+class Arena;
 class BossAIData;
+class BossQuestAsset;
 class ITargetData;
 class MoveAgent;
 class ResourceCounter;
@@ -26,6 +28,7 @@ private:
     void Clear() override;
 
     void PayForHit(const ITargetData* attacker, float removedHp);
+    void CheckGuards(const BossQuestAsset& quest, const Arena& arena, engine::Mistakes& mistakes) const;
 
     engine::Ref<MoveAgent> _moveAgent;
     engine::Ref<engine::Transform> _spawnEffectPoint;

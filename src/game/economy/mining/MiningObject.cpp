@@ -1,6 +1,7 @@
 #include "game/economy/mining/MiningObject.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/damage/DamageManager.h"
@@ -23,6 +24,11 @@ void MiningObject::Describe(engine::Fields& fields) {
     fields.Optional("_reflectDamageData", _reflectDamageData);
     fields.Optional("_isGiveResourcesByDamage", _isGiveResourcesByDamage);
     fields.Optional("_dieResourceCount", _dieResourceCount);
+}
+
+// A node without hit points counts as mined out from the start, so nobody ever mines it.
+void MiningObject::Check(engine::Mistakes& mistakes) const {
+    mistakes.RequireAbove(Source(), "_maxHp", _maxHp, 0.0f);
 }
 
 void MiningObject::Init() {

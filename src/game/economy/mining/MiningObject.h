@@ -16,6 +16,7 @@ class ResourceCounter;
 class MiningObject final : public engine::Component, public IPositionHolder {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// Its owner calls it once. The node is left hidden and dead.
     void Init();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/content/Mistakes.h"
 #include "game/combat/equipment/UpgradeController.h"
 #include "game/combat/units/CloneFactory.h"
 #include "game/economy/spawning/SpawnCloneByTriggerData.h"
@@ -24,6 +25,11 @@ void SpawnCloneByTriggerBuildingAsset::Describe(engine::Fields& fields) {
     fields.Optional("CloneScale", CloneScale);
     fields.Optional("UnlockGeneralCostConditionData", UnlockGeneralCostConditionData);
     fields.Optional("StartSpawnCost", StartSpawnCost);
+}
+
+void SpawnCloneByTriggerBuildingAsset::Check(engine::Mistakes& mistakes) const {
+    SpawningBuildingAsset::Check(mistakes);
+    mistakes.RequireAbove(Source(), "Hp", Hp, 0.0f);
 }
 
 void SpawnCloneByTriggerBuilding::Describe(engine::Fields& fields) {

@@ -15,6 +15,7 @@ namespace game {
 class SpawnCloneByTriggerBuildingAsset final : public SpawningBuildingAsset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     ItemInstance SpawnCost;
     float Hp = 0;

@@ -38,10 +38,12 @@ public:
     bool IsReady() const override;
     std::string GetTextCondition() const override;
 
+    const game::QuestAsset* QuestAsset() const { return _questAsset; }
+
     int MiniQuestCompleteCount = 1;
 
 private:
-    const QuestAsset* _questAsset = nullptr;
+    const game::QuestAsset* _questAsset = nullptr;
 };
 
 /// Holds once a tutorial sequence is completed.

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/RichText.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "game/economy/items/ItemAsset.h"
 #include "game/framework/conditions/BaseLevelAsset.h"
@@ -84,6 +85,7 @@ void GeneralSettings::Describe(engine::Fields& fields) {
 
 void GeneralSettings::Check(engine::Mistakes& mistakes) const {
     engine::RichText::Check(fmt::format("<sprite name=\"{}\">", NameIconCloneLeader), Source(), mistakes);
+    mistakes.RequireAbove(Source(), "PlayerHpMultiplier", PlayerHpMultiplier, 0.0f);
 }
 
 engine::Color GeneralSettings::GetNameColor(CloneSide side) const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "game/economy/kinds/CapsuleBuilding.h"
 #include "game/economy/kinds/CloneBuffBuilding.h"
 #include "game/economy/spawning/SpawnCloneBuilding.h"
@@ -39,6 +40,12 @@ void CloneBuffAsset::Describe(engine::Fields& fields) {
     fields.Optional("AddAttackSpeedPercent", AddAttackSpeedPercent);
     fields.Optional("BuffEffect", BuffEffect);
     fields.Optional("BuffIconPrefab", BuffIconPrefab);
+}
+
+// A bonus of -1 or less leaves units with no hit points, and such a unit counts as dead without dying.
+void CloneBuffAsset::Check(engine::Mistakes& mistakes) const {
+    BuffAsset::Check(mistakes);
+    mistakes.RequireAbove(Source(), "AddMaxHpPercent", AddMaxHpPercent, -1.0f);
 }
 
 CloneBuff::CloneBuff(const game::CloneBuffAsset& asset, std::shared_ptr<BuffState> state)

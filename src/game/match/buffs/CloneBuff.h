@@ -12,6 +12,7 @@ class CustomEffect;
 class CloneBuffAsset final : public BuffAsset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     float AddDamagePercent = 0;
     float AddMaxHpPercent = 0;

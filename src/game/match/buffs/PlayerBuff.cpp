@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "game/combat/health/Health.h"
 #include "game/combat/hero/Player.h"
 #include "game/combat/units/UnitData.h"
@@ -18,6 +19,12 @@ void PlayerBuffAsset::Describe(engine::Fields& fields) {
     fields.Optional("AddMaxHpPercent", AddMaxHpPercent);
     fields.Optional("BuffEffect", BuffEffect);
     fields.Optional("BuffIcon", BuffIcon);
+}
+
+// A bonus of -1 or less leaves units with no hit points, and such a unit counts as dead without dying.
+void PlayerBuffAsset::Check(engine::Mistakes& mistakes) const {
+    BuffAsset::Check(mistakes);
+    mistakes.RequireAbove(Source(), "AddMaxHpPercent", AddMaxHpPercent, -1.0f);
 }
 
 PlayerBuff::PlayerBuff(const PlayerBuffAsset& asset, std::shared_ptr<BuffState> state)

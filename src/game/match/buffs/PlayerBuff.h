@@ -14,6 +14,7 @@ class CustomEffect;
 class PlayerBuffAsset final : public BuffAsset, public IGetBuffUIIcon {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
     const engine::Sprite* GetBuffUIIcon() const override { return BuffIcon; }
 
     float AddDamagePercent = 0;

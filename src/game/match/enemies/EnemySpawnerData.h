@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/Authored.h"
 #include "engine/scene/Template.h"
 #include "game/combat/units/CloneTargetType.h"
 
@@ -26,6 +27,7 @@ struct EnemySpawnData {
     float NewHp = 0;
     double NewKillArmorReward = 0;  ///< Added to the weapon's kill reward.
     int Level = 1;
+    engine::Location Where;  ///< Where the content wrote it.
 };
 
 /// One spawn slot: a kind of clone, how many may live at once, and its wave ladder.
@@ -38,6 +40,7 @@ struct EnemySpawnHolderData {
     float FirstSpawnTime = 0.5f;
     std::shared_ptr<ConditionData> UnlockSpawnConditionData;
     std::vector<EnemySpawnData> SpawnDatas;
+    engine::Location Where;  ///< Where the content wrote it.
 };
 
 /// The waves that every rival sends during one quest.

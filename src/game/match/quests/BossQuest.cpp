@@ -31,6 +31,8 @@ void BossQuestAsset::Check(engine::Mistakes& mistakes) const {
     if (std::ranges::any_of(MiniQuestDatas, [](const MiniQuestData& data) { return data.TargetCount != 1; })) {
         mistakes.Add(Source(), "every mini-quest of a boss quest needs a TargetCount of 1");
     }
+    // A boss that starts without hit points counts as dead, so nothing aims at it and it never dies.
+    for (const BossQuestData& boss : BossQuestDatas) mistakes.RequireAbove(boss.Where, "MaxHp", boss.MaxHp, 0.0f);
 }
 
 BossQuest::BossQuest(const BossQuestAsset& asset, std::shared_ptr<QuestState> state)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Authored.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 
@@ -28,6 +29,7 @@ struct BossQuestData {
     engine::Template<game::Armor> Armor;
     std::vector<engine::Template<Weapon>> Weapons;
     engine::Template<CustomEffect> SpawnEffect;
+    engine::Location Where;  ///< Where the content wrote it.
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@ namespace game {
 /// A quest to defeat rival clones.
 class KillQuestAsset final : public QuestAsset {
 public:
+    void Check(engine::Mistakes& mistakes) const override;
+
     game::QuestType QuestType() const override { return game::QuestType::Kill; }
 };
 

@@ -24,10 +24,18 @@ void QuestAsset::Describe(engine::Fields& fields) {
 }
 
 void QuestAsset::Check(engine::Mistakes& mistakes) const {
-    const engine::Object* arena = engine::Resources::LoadScene(ArenaSceneName);
-    if (arena == nullptr || arena->FindInChildren<Arena>() == nullptr) {
-        mistakes.Add(Source(), "there is no scene \"{}\" with an Arena", ArenaSceneName);
+    if (FindArena() == nullptr) mistakes.Add(Source(), "there is no scene \"{}\" with an Arena", ArenaSceneName);
+    // A quest without mini-quests ends as it starts, and its arena's spawners then find no quest.
+    if (MiniQuestDatas.empty()) mistakes.Add(Source(), "a quest needs at least one mini-quest");
+    // A rival that starts without hit points counts as dead, so nothing aims at it and it never dies.
+    for (const EnemySpawnHolderData& slot : EnemySpawnerData.SpawnHolderDatas) {
+        for (const EnemySpawnData& wave : slot.SpawnDatas) mistakes.RequireAbove(wave.Where, "NewHp", wave.NewHp, 0.0f);
     }
+}
+
+const Arena* QuestAsset::FindArena() const {
+    const engine::Object* scene = engine::Resources::LoadScene(ArenaSceneName);
+    return scene != nullptr ? scene->FindInChildren<Arena>() : nullptr;
 }
 
 void QuestsAsset::Describe(engine::Fields& fields) {

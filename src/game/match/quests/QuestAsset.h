@@ -17,6 +17,8 @@ class Sprite;
 
 namespace game {
 
+class Arena;
+
 /// The goal of one match, with its arena, its enemy waves and what is on offer meanwhile.
 class QuestAsset : public engine::Asset {
 public:
@@ -24,6 +26,9 @@ public:
     void Check(engine::Mistakes& mistakes) const override;
 
     virtual game::QuestType QuestType() const = 0;
+
+    /// The arena of the quest's scene, for the content check; null when the scene has none.
+    const Arena* FindArena() const;
 
     std::string Id;
     std::string ArenaSceneName;
