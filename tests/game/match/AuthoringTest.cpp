@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Content.h"
+#include "engine/content/Fields.h"
 #include "engine/content/Mistakes.h"
 #include "engine/content/Resources.h"
+#include "game/combat/equipment/Armor.h"
+#include "game/combat/units/Boss.h"
 #include "game/match/enemies/EnemySpawner.h"
 #include "game/match/roster/NameGenerator.h"
 #include "game/match/roster/NameGeneratorAsset.h"
@@ -48,8 +51,18 @@ TEST(Names, TheDefaultSyllablesMakeCapitalisedWords) {
     }
 }
 
+/// The pieces of a kill quest that the cases below put together.
+const std::string slot =
+    "{Prefab: Templates/Units/Soldier, CloneTargetType: Clone, SpawnDatas: [{Weapon: "
+    "Weapons/RivalClub1, NewHp: 30}]}";
+const std::string wave = "{Weapon: Weapons/RivalClub1, NewHp: 30}";
+const std::string killQuest =
+    "{kind: KillQuestAsset, Id: Hunt, ArenaSceneName: ArenaMeadow, MiniQuestDatas: "
+    "[{TargetCount: 3}, {TargetCount: 5}], EnemySpawnerData: {SpawnHolderDatas: ";
+
 TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
     const std::string quest = "Id: Twin, ArenaSceneName: ArenaMeadow";
+    const std::string ownFirst = "{kind: MiniQuestCompletedConditionData, _questAsset: Self}";
     const std::pair<std::string, std::string> cases[] = {
         {"{kind: QuestsAsset}", "at least one quest"},
         {"{kind: QuestsAsset, QuestAssets: [{kind: KillQuestAsset, " + quest + "}, {kind: BossQuestAsset, " + quest +
@@ -64,16 +77,111 @@ TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
         {"{kind: EnemyViewsAsset, Views: [], AvatarIcons: []}", "each of the 4 enemy sides"},
         {"{kind: SpawnCloneBuildingAsset, Id: Stray, Prefab: Templates/Units/Clone, CloneSide: None, "
          "CloneTargetType: Clone, SpawnInterval: 4}",
-         "CloneSide must name a side"}};
+         "CloneSide must name a side"},
+        {"{kind: KillQuestAsset, " + quest + ", EnemySpawnerData: {SpawnHolderDatas: [" + slot + "]}}",
+         "a quest needs at least one mini-quest"},
+        {"{kind: BossQuestAsset, " + quest +
+             ", MiniQuestDatas: [{TargetCount: 1}], BossQuestDatas: [{Name: Hollow, "
+             "MaxHp: 0, Prefab: Templates/Units/BossGolem, Armor: Armors/BossGolem}]}",
+         "MaxHp must be above 0, not 0"},
+        {killQuest + "[{<<: " + slot + ", SpawnDatas: [{Weapon: Weapons/RivalClub1, NewHp: -5}]}]}}",
+         "NewHp must be above 0, not -5"},
+        {killQuest + "[]}}", "a kill quest needs a spawn slot"},
+        {killQuest + "[{<<: " + slot + ", MaxCloneCount: 0}, {<<: " + slot + ", SpawnDatas: []}]}}",
+         "its MaxCloneCount is 0"},
+        {killQuest + "[{<<: " + slot + ", MaxCloneCount: 0}, {<<: " + slot + ", SpawnDatas: []}]}}",
+         "it has no SpawnDatas"},
+        {killQuest + "[{<<: " + slot + ", UnlockSpawnConditionData: " + ownFirst + "}]}}",
+         "it waits for this quest's own mini-quests"},
+        {killQuest + "[{<<: " + slot + ", SpawnDatas: [{<<: " + wave + ", UnlockConditionData: " + ownFirst + "}]}]}}",
+         "it waits for this quest's own mini-quests"},
+        {"{kind: SpawnCloneByTriggerBuildingAsset, Id: Giant, Prefab: Templates/Units/BigClone, CloneSide: Player, "
+         "CloneTargetType: Clone, SpawnInterval: 2, SpawnCost: {ItemAsset: ItemAssets/Gem, Count: 8}, Hp: 0, "
+         "Damage: 45}",
+         "Hp must be above 0, not 0"},
+        {"{kind: GeneralSettings, AdsSettings: AdsSettings, BaseLevelAsset: BaseLevel, CoinAsset: ItemAssets/Coin, "
+         "GemAsset: ItemAssets/Gem, PlayerHpMultiplier: 0}",
+         "PlayerHpMultiplier must be above 0, not 0"},
+        {"{kind: CloneBuffAsset, Id: Frail, AddMaxHpPercent: -1}", "AddMaxHpPercent must be above -1, not -1"},
+        {"{kind: PlayerBuffAsset, Id: Frailer, AddMaxHpPercent: -1.5}", "AddMaxHpPercent must be above -1, not -1.5"}};
 
     Content content;
-    for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size())] = yaml;
+    for (const auto& [yaml, mistake] : cases) {
+        std::string text = yaml;
+        if (const auto self = text.find("Self"); self != std::string::npos) {
+            text.replace(self, 4, fmt::format("Case{}", content.size()));
+        }
+        content[fmt::format("Case{}", content.size())] = text;
+    }
     TestWorld world("[]", content, app::MakeRegistry(), app::ContentDirectory());
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         engine::Mistakes mistakes;
         engine::Resources::Load<engine::Asset>(fmt::format("Case{}", index))->Check(mistakes);
         EXPECT_THAT(world.log.TakeErrors(), Contains(HasSubstr(cases[index].second)));
     }
+}
+
+std::vector<std::string> MistakesOf(const engine::Authored& authored) {
+    engine::Mistakes mistakes;
+    engine::CheckAuthored(authored, mistakes);
+    return mistakes.Lines();
+}
+
+// One slot that sends rivals from the start is enough: the others may wait for the quest's own progress.
+TEST(MatchAuthoring, AKillQuestWithOneSlotThatSendsRivalsIsAccepted) {
+    const std::string later = "{kind: MiniQuestCompletedConditionData, _questAsset: Hunt, MiniQuestCompleteCount: 1}";
+    TestWorld world("[]",
+                    {{"Hunt", killQuest + "[{<<: " + slot + ", UnlockSpawnConditionData: " + later + "}, {<<: " + slot +
+                                  ", MaxCloneCount: 0}, " + slot + "]}}"}},
+                    app::MakeRegistry(), app::ContentDirectory());
+    EXPECT_THAT(MistakesOf(*engine::Resources::Load<engine::Asset>("Hunt")), IsEmpty());
+}
+
+// A unit or a node that starts with no hit points counts as dead: nothing aims at it, and it never dies.
+TEST(MatchAuthoring, NothingStartsWithoutHitPoints) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{template: Armors/Fighter1, Armor: {_hp: 0}}", "_hp must be above 0, not 0"},
+        {"{template: Armors/Robot, RobotArmor: {_hpMultiplier: -2}}", "_hpMultiplier must be above 0, not -2"},
+        {"{template: Templates/OreNode, MiningObject: {_maxHp: 0}}", "_maxHp must be above 0, not 0"}};
+    Content content;
+    for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size())] = yaml;
+    TestWorld world("[]", content, app::MakeRegistry(), app::ContentDirectory());
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const engine::Object& made = *engine::Resources::LoadTemplate<engine::Object>(fmt::format("Case{}", index));
+        std::vector<std::string> lines;
+        for (const auto& component : made.Components())
+            std::ranges::copy(MistakesOf(*component), std::back_inserter(lines));
+        EXPECT_THAT(lines, ElementsAre(EndsWith(cases[index].second))) << cases[index].first;
+    }
+    EXPECT_THAT(MistakesOf(*engine::Resources::LoadTemplate<RobotArmor>("Armors/Robot")), IsEmpty())
+        << "the suit takes its hit points from the hero's armour";
+    EXPECT_THAT(world.log.TakeErrors(), SizeIs(std::size(cases))) << "each mistake is logged once";
+}
+
+// Each guard appears on a boss spawn point of its own; the shipped arenas have four.
+TEST(MatchAuthoring, ABossCallsNoMoreGuardsThanItsQuestsArenaHasPoints) {
+    const auto bossWith = [](int guards) {
+        return fmt::format(
+            "{{template: Templates/Units/Boss, Boss: {{_abilityDatas: [{{kind: SpawnClonesAbilityData, "
+            "SpawnCount: {}, Prefab: Templates/Units/Soldier, Armor: Armors/Guard}}, {{kind: "
+            "WaitAbilityData, TriggerName: Idle}}]}}}}",
+            guards);
+    };
+    const std::string quest =
+        "{kind: BossQuestAsset, Id: Guarded, ArenaSceneName: ArenaFrost, MiniQuestDatas: "
+        "[{TargetCount: 1}, {TargetCount: 1}], BossQuestDatas: [{Name: Four, MaxHp: 9, Prefab: "
+        "Four, Armor: Armors/BossGolem}, {Name: Five, MaxHp: 9, Prefab: Five, Armor: "
+        "Armors/BossGolem}]}";
+    TestWorld world("[]", {{"Four", bossWith(4)}, {"Five", bossWith(5)}, {"Guarded", quest}}, app::MakeRegistry(),
+                    app::ContentDirectory());
+    const auto mistakesOfBoss = [](const std::string& path) {
+        return MistakesOf(*engine::Resources::LoadTemplate<Boss>(path));
+    };
+    EXPECT_THAT(mistakesOfBoss("Four"), IsEmpty());
+    EXPECT_THAT(mistakesOfBoss("Five"),
+                ElementsAre(EndsWith("5 guards need as many _bossSpawnPoints, but the arena ArenaFrost of the quest "
+                                     "Guarded has 4")));
+    EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("5 guards")));
 }
 
 TEST(MatchAuthoring, ARivalsSpawnerNamesASide) {
