@@ -7,6 +7,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/TextField.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Time.h"
 #include "game/combat/damage/DamageManager.h"
 #include "game/combat/health/Health.h"
 #include "game/combat/hero/Player.h"
@@ -15,6 +16,7 @@
 #include "game/economy/places/BuyManager.h"
 #include "game/framework/core/AssetsManager.h"
 #include "game/framework/core/Facade.h"
+#include "game/framework/core/TimeManager.h"
 #include "game/framework/maps/MapSwitchManager.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/buffs/PlayerBuff.h"
@@ -156,20 +158,35 @@ TEST_F(PotionBarTest, SellsOnePotionAndStaysLockedUntilItEnds) {
 }
 
 TEST_F(PotionBarTest, APotionEndedEarlyLocksTheBarOnlyUntilItsTimeIsOver) {
+    BuffController& buffs = BuffController::Instance();
     InventoryManager::AddToItem("Coin", 100);
     TapAt(game, row + "/Buy");
     ASSERT_EQ(Coins(), 90);
-    BuffController::Instance().EndAllPlayerBuffs();
-    ASSERT_FALSE(BuffController::Instance().HasPlayerBuff());
+    const auto record = Facade::State().MatchState.BuffsState.TryGet("Tonic");
+    ASSERT_TRUE(record);
+    const std::int64_t endTime = record->EndTime;
+
+    // The suit ends the potion early, and breaks before the time bought for it is over.
+    buffs.AddBuff(*AssetsManager::TryGetBuffAsset("Robot"));
+    ASSERT_FALSE(buffs.HasPlayerBuff());
+    Health& health = game.Hero().Data()->Health();
+    health.Damage(nullptr, health.MaxHp());
+    game.Step();
+    ASSERT_FALSE(buffs.HasRobotBuff());
 
     GameModeManager::StartMode(GameMode::Bar);
     game.Step();
+    EXPECT_TRUE(IsUp(game, row + "/Lock")) << "the time it was bought for still runs";
     TapAt(game, row + "/Buy");
-    EXPECT_EQ(Coins(), 90) << "the time it was bought for still runs";
+    EXPECT_EQ(Coins(), 90);
 
-    game.RunFor(6);
+    // No other buff ends, and yet the row opens within a second of the time being over, and sells.
+    ASSERT_TRUE(game.RunUntil([&] { return !IsUp(game, row + "/Lock"); }, 6));
+    EXPECT_GE(TimeManager::Timestamp(), endTime);
+    EXPECT_LE(engine::WallClock::Now(), endTime + 1.1);
     TapAt(game, row + "/Buy");
-    EXPECT_EQ(Coins(), 40) << "no other buff has ended, and yet the bar sells again";
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_TRUE(buffs.HasPlayerBuff());
 }
 
 TEST_F(PotionBarTest, AVideoThatEndsAfterItsSceneSellsNothing) {

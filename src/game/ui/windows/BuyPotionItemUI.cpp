@@ -8,7 +8,6 @@
 #include "game/economy/items/ItemAsset.h"
 #include "game/economy/places/BuyManager.h"
 #include "game/framework/helpers/NumberFormatUtils.h"
-#include "game/match/buffs/BuffController.h"
 #include "game/match/buffs/PlayerBuff.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/services/ads/AdsController.h"
@@ -47,9 +46,9 @@ void BuyPotionItemUI::SetContent(const PlayerBuffAsset& buffAsset) {
 }
 
 void BuyPotionItemUI::UpdateView() {
-    // Locked while a potion runs, and inside the robot suit, which takes no potion: a tap would be refused then.
-    const BuffController& buffs = BuffController::Instance();
-    _lockGO->SetActive(buffs.HasPlayerBuff() || buffs.HasRobotBuff());
+    // Locked exactly while a tap would be refused: while a potion runs, inside the robot suit, which takes no potion,
+    // and while the time bought for this potion runs after the suit ended it early.
+    _lockGO->SetActive(!BuyManager::CanBuy(*_buffAsset));
     Show();
     UpdatePrice();
 }

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/places/BuyManager.h"
+#include "game/framework/statistics/StatisticController.h"
 #include "game/match/buffs/BuffController.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/ui/windows/BuyPotionItemUI.h"
@@ -30,6 +31,9 @@ void BuyPotionPanel::OnCreate() {
     BuffController& buffs = BuffController::Instance();
     Listen(buffs.OnBuffAdded, [this](const auto&...) { UpdateItems(); });
     Listen(buffs.OnBuffEnded, [this] { UpdateItems(); });
+    // A potion that the robot suit ended early keeps its row locked until the time bought for it is over, which no
+    // notice tells of.
+    Listen(StatisticController::Instance().EveryOneSecond, [this] { UpdateItems(); });
     Listen(GameModeManager::OnModeUpdated, [this](GameMode mode) {
         if (mode == GameMode::Bar) UpdateItems();
     });
