@@ -20,10 +20,11 @@ Number NumberIn(std::string_view text, Number least) {
 }  // namespace
 
 const char* const Options::Usage = R"(usage: copyhold-playtest [OPTION]...
-A bot plays the shipped game on a simulated clock. The last line printed is the result, as JSON.
+A bot plays the game on a simulated clock. The last line printed is the result, as JSON.
   --seed N            one seed gives one run (default 1)
   --minutes M         give up after this much game time (default 180)
   --restart-every S   quit and start the game again every S seconds
+  --content DIR       play the content in DIR rather than the shipped content
   --videos            accept rewarded videos
   --monkey            act at random for the whole time, and look for states that cannot be left
   --shots DIR         save a picture of each notable moment
@@ -46,6 +47,9 @@ Options Options::Parse(std::span<char* const> arguments) {
             options.minutes = NumberIn(value(), 0.0);
         } else if (name == "--restart-every") {
             options.restartEvery = NumberIn(value(), 1.0);
+        } else if (name == "--content") {
+            options.contentDirectory = value();
+            if (options.contentDirectory.empty()) throw std::invalid_argument("--content needs a folder");
         } else if (name == "--videos") {
             options.watchesVideos = true;
         } else if (name == "--monkey") {

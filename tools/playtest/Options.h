@@ -15,7 +15,8 @@ struct Options {
 
     std::uint64_t seed = 1;
     double minutes = 180;
-    double restartEvery = 0;  ///< Seconds; 0 for never.
+    double restartEvery = 0;       ///< Seconds; 0 for never.
+    std::string contentDirectory;  ///< Empty for the shipped content.
     std::string shotsDirectory;
     int screenWidth = 540;
     int screenHeight = 960;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -46,6 +48,15 @@ std::string Standing() {
                        units);
 }
 
+/// A folder that cannot be read is refused before the game starts.
+void RequireFolder(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::directory_iterator(directory, error);
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot read the content folder {}: {}", directory, error.message()));
+    }
+}
+
 /// 64-bit FNV-1a.
 std::string HashOf(std::string_view text) {
     std::uint64_t hash = 0xCBF29CE484222325;
@@ -56,6 +67,8 @@ std::string HashOf(std::string_view text) {
 }  // namespace
 
 Playtest::Playtest(Options options) : _options(std::move(options)), _monkey(_diary, _options.seed) {
+    if (_options.contentDirectory.empty()) _options.contentDirectory = app::ContentDirectory();
+    RequireFolder(_options.contentDirectory);
     if (_options.preferencesFile.empty()) _options.preferencesFile = _throwawayStore.Path() + "/preferences.json";
     if (!_options.shotsDirectory.empty()) std::filesystem::create_directories(_options.shotsDirectory);
 }
@@ -73,7 +86,7 @@ bool Playtest::Run() {
 void Playtest::Start(double wallClock) {
     constexpr int SeedsPerRun = 1'000'000;
     const std::uint64_t seed = _options.seed * SeedsPerRun + _startCount++;
-    _session.emplace(engine::Application::Options{app::ContentDirectory(), {}, seed, wallClock},
+    _session.emplace(engine::Application::Options{_options.contentDirectory, {}, seed, wallClock},
                      _options.preferencesFile);
     engine::Screen::SetSize(_options.screenWidth, _options.screenHeight);
     if (!_options.shotsDirectory.empty()) {

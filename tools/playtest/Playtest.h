@@ -16,7 +16,7 @@
 
 namespace playtest {
 
-/// One run of the bot through the shipped game, from the first start to the result.
+/// One run of the bot through the game, from the first start to the result.
 class Playtest {
 public:
     explicit Playtest(Options options);

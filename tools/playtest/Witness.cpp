@@ -22,6 +22,7 @@
 #include "game/match/events/IllnessZone.h"
 #include "game/match/events/Mine.h"
 #include "game/match/quests/BossController.h"
+#include "game/match/quests/QuestAsset.h"
 #include "game/match/tutorial/TutorialController.h"
 #include "game/match/tutorial/TutorialSequence.h"
 #include "game/match/tutorial/TutorialStep.h"
@@ -72,11 +73,15 @@ bool IsInView(const engine::Component& component) {
     return glm::distance(component.GetTransform().Position(), Hero().WorldPosition()) < ViewDistance;
 }
 
-/// A quest that was all but ended when the game was left ends as the scene starts, and the spawners then find none.
+/// A quest whose last goal was reached just before the game was left ends as the scene starts, and the spawners then
+/// find none. A quest without goals ends so too, but that is a fault of its content and counts.
 bool IsExpected(std::string_view error) {
     if (error != "EnemySpawner: can not found questAsset") return false;
     const auto& quest = game::Facade::State().QuestsState.CurrentQuest;
-    return quest && quest->IsCompleted;
+    if (!quest || !quest->IsCompleted) return false;
+    const game::QuestAsset* asset = game::Facade::GeneralQuestsAsset().Find(quest->Id.value_or(""));
+    if (asset == nullptr || asset->MiniQuestDatas.empty()) return false;
+    return quest->CompletedMiniQuestCount >= std::ssize(asset->MiniQuestDatas);
 }
 
 }  // namespace
