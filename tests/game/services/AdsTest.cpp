@@ -36,10 +36,6 @@ void RequestInterstitial(bool isForce) {
     AdsController::Instance().AdsInterstitialLogic.ShowInterstitialIfPossible(nullptr, "place", isForce);
 }
 
-bool AdComes(TestGame& game, float seconds) {
-    return game.RunUntil([&] { return game.Ads().Card() != nullptr; }, seconds);
-}
-
 StatisticState& Statistics() {
     return Facade::State().StatisticState;
 }
