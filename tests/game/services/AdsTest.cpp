@@ -382,24 +382,30 @@ TEST(Banner, StaysAwayWhenTheSettingsSaySo) {
     EXPECT_GT(game.log.Count("IsBannerPossible DesableBanners"), 0);
 }
 
+const std::string EditorVideo = "Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel";
+
+GameSetup InTheEditor(GameSetup setup) {
+    setup.patches["PlatformSettings"] = "IsEditor: true";
+    return WithEagerInterstitials(std::move(setup));
+}
+
 class EditorAdsTest : public Test {
 protected:
-    TestGame game{WithEagerInterstitials({.patches = {{"PlatformSettings", "IsEditor: true"}}})};
+    TestGame game{InTheEditor({})};
 };
 
 TEST_F(EditorAdsTest, AWindowStandsInForTheVideo) {
-    const std::string window = "Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel";
     int rewards = 0;
     RequestVideo(rewards);
     RequestVideo(rewards);
     EXPECT_THAT(game.All<FakeRewardedVideoUI>(), SizeIs(1));
     EXPECT_FALSE(IsPaused());
-    TapAt(game, window + "/Close");
+    TapAt(game, EditorVideo + "/Close");
     EXPECT_EQ(rewards, 0);
 
     game.Step();
     RequestVideo(rewards);
-    TapAt(game, window + "/Ok");
+    TapAt(game, EditorVideo + "/Ok");
     EXPECT_EQ(rewards, 1);
     EXPECT_THAT(game.All<FakeRewardedVideoUI>(), IsEmpty());
 }
@@ -433,6 +439,25 @@ TEST_F(EditorAdsTest, TwoTapsInOneFrameAnswerAWindowOnce) {
     tapTwiceInOneFrame("Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel/Ok");
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Statistics().RewardedAdsCounter, 1);
+}
+
+TEST(EditorAds, AVideoThatClosesTheRewardWindowIsFollowedByNoInterstitial) {
+    // The stand-in's window is gone before the reward closes the reward window, so no card keeps the interstitial off.
+    TestGame game(InTheEditor(WithQuest({}, 2)));
+    game.RunFor(4);
+    const double coins = Coins();
+    AnnounceKills(2);
+    ASSERT_TRUE(game.RunUntil([&] { return ShownOffer("mini_quest_reward") != nullptr; }, 5));
+    game.Tap(ShownOffer("mini_quest_reward")->Button());
+    TapAt(game, EditorVideo + "/Ok");
+
+    EXPECT_EQ(Coins(), coins + 30);
+    EXPECT_FALSE(IsUp(game, RewardWindow));
+    game.RunFor(1);
+    EXPECT_THAT(game.All<FakeInterstitialUI>(), IsEmpty());
+    EXPECT_EQ(Statistics().RewardedAdsCounter, 1);
+    EXPECT_EQ(Statistics().InterstitialAdsCounter, 0);
+    EXPECT_FALSE(IsPaused());
 }
 
 }  // namespace
