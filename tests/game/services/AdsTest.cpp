@@ -9,6 +9,7 @@
 #include "game/framework/core/Facade.h"
 #include "game/framework/core/TimeManager.h"
 #include "game/framework/maps/InterstitialAdsTimerUI.h"
+#include "game/framework/startup/PauseHold.h"
 #include "game/framework/statistics/StatisticController.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/services/ads/ABManager.h"
@@ -154,6 +155,23 @@ TEST(AdCard, TheGameStaysPausedBeneathItWhenTheFocusReturns) {
     }
 }
 
+TEST(AdCard, ItsEndLeavesThePauseThatAWindowHolds) {
+    for (const bool isRewarded : {true, false}) {
+        SCOPED_TRACE(isRewarded ? "video" : "interstitial");
+        TestGame game(WithEagerInterstitials());
+        game.RunFor(4);
+        PauseHold window;
+        window.Take();
+        int rewards = 0;
+        isRewarded ? RequestVideo(rewards) : RequestInterstitial(/*isForce=*/true);
+        game.WatchAd();
+        EXPECT_TRUE(IsPaused());
+
+        window.Release();
+        EXPECT_FALSE(IsPaused());
+    }
+}
+
 TEST(AdCard, AnInterstitialDueBeneathAVideoIsRefusedAlsoWhenTheFocusReturns) {
     TestGame game(WithAds({},
                           "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 1, "
@@ -185,8 +203,16 @@ TEST(AdCard, NoInterstitialComesOverAVideoWhenAWindowStartsHiddenWithAScene) {
         {.overrides = fmt::format(
              "{{Offers: {{AdsRewardButtonController: {{_cooldown: 1, _rewards: [{{Data: {{Reward: {}}}}}]}}}}}}",
              CoinReward(25)),
-         .content = {{"Scenes/Lounge",
-                      "objects: [{name: Settings, template: Ui/WindowParts/Settings, Canvas: {sortingOrder: 10}}]"}}}));
+         .content = {{"Scenes/Lounge", R"(objects:
+  - {name: Settings, template: Ui/WindowParts/Settings, Canvas: {sortingOrder: 10}}
+  - name: Reward
+    template: Ui/WindowParts/RewardDialog
+    overrides:
+      Panel:
+        ScaleUpObject: {}
+        MiniQuestRewardWindowUI:
+          _scaleUpObject: .
+          _data: {RewardItemCell: Reward, AdsRewardButton: Video, GeneralRewardButton: Free, FadeBackgroundUI: ../Dimmer})"}}}));
     game.RunFor(4);
     const RVButton* offer = ShownOffer("reward_button");
     ASSERT_NE(offer, nullptr);
@@ -194,14 +220,15 @@ TEST(AdCard, NoInterstitialComesOverAVideoWhenAWindowStartsHiddenWithAScene) {
     game.Tap(offer->Button());
     ASSERT_TRUE(AdComes(game, 1));
 
-    // Loaded without a fade, the scene's settings window starts hidden and so asks for an interstitial at once.
+    // Loaded without a fade, the scene's windows start hidden and so ask for an interstitial at once.
     ASSERT_GT(TimeManager::Timestamp(), AdsInterstitialLogic::NextTime()) << "the cooldown is over";
     game.log.ForgetLines();
     engine::World::Current().LoadScene("Lounge", engine::LoadMode::Additive);
     game.Step();
-    EXPECT_EQ(game.log.Count("IsFullScreenAdShown"), 1) << "the one request is refused for the video";
+    EXPECT_EQ(game.log.Count("IsFullScreenAdShown"), 2) << "each window's request is refused for the video";
     game.RunFor(2);
     EXPECT_EQ(game.Ads().Interstitial().Card(), nullptr);
+    EXPECT_TRUE(IsPaused()) << "a window that starts hidden lets go of its own pause alone";
 
     game.WatchAd();
     game.RunFor(1);
