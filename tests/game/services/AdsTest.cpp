@@ -9,6 +9,7 @@
 #include "game/framework/core/Facade.h"
 #include "game/framework/core/TimeManager.h"
 #include "game/framework/maps/InterstitialAdsTimerUI.h"
+#include "game/framework/startup/PauseHold.h"
 #include "game/framework/statistics/StatisticController.h"
 #include "game/match/modes/GameModeManager.h"
 #include "game/services/ads/ABManager.h"
@@ -34,10 +35,6 @@ void RequestVideo(int& rewards, bool withoutConditions = false) {
 
 void RequestInterstitial(bool isForce) {
     AdsController::Instance().AdsInterstitialLogic.ShowInterstitialIfPossible(nullptr, "place", isForce);
-}
-
-bool AdComes(TestGame& game, float seconds) {
-    return game.RunUntil([&] { return game.Ads().Card() != nullptr; }, seconds);
 }
 
 StatisticState& Statistics() {
@@ -158,6 +155,23 @@ TEST(AdCard, TheGameStaysPausedBeneathItWhenTheFocusReturns) {
     }
 }
 
+TEST(AdCard, ItsEndLeavesThePauseThatAWindowHolds) {
+    for (const bool isRewarded : {true, false}) {
+        SCOPED_TRACE(isRewarded ? "video" : "interstitial");
+        TestGame game(WithEagerInterstitials());
+        game.RunFor(4);
+        PauseHold window;
+        window.Take();
+        int rewards = 0;
+        isRewarded ? RequestVideo(rewards) : RequestInterstitial(/*isForce=*/true);
+        game.WatchAd();
+        EXPECT_TRUE(IsPaused());
+
+        window.Release();
+        EXPECT_FALSE(IsPaused());
+    }
+}
+
 TEST(AdCard, AnInterstitialDueBeneathAVideoIsRefusedAlsoWhenTheFocusReturns) {
     TestGame game(WithAds({},
                           "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 1, "
@@ -189,8 +203,16 @@ TEST(AdCard, NoInterstitialComesOverAVideoWhenAWindowStartsHiddenWithAScene) {
         {.overrides = fmt::format(
              "{{Offers: {{AdsRewardButtonController: {{_cooldown: 1, _rewards: [{{Data: {{Reward: {}}}}}]}}}}}}",
              CoinReward(25)),
-         .content = {{"Scenes/Lounge",
-                      "objects: [{name: Settings, template: Ui/WindowParts/Settings, Canvas: {sortingOrder: 10}}]"}}}));
+         .content = {{"Scenes/Lounge", R"(objects:
+  - {name: Settings, template: Ui/WindowParts/Settings, Canvas: {sortingOrder: 10}}
+  - name: Reward
+    template: Ui/WindowParts/RewardDialog
+    overrides:
+      Panel:
+        ScaleUpObject: {}
+        MiniQuestRewardWindowUI:
+          _scaleUpObject: .
+          _data: {RewardItemCell: Reward, AdsRewardButton: Video, GeneralRewardButton: Free, FadeBackgroundUI: ../Dimmer})"}}}));
     game.RunFor(4);
     const RVButton* offer = ShownOffer("reward_button");
     ASSERT_NE(offer, nullptr);
@@ -198,14 +220,15 @@ TEST(AdCard, NoInterstitialComesOverAVideoWhenAWindowStartsHiddenWithAScene) {
     game.Tap(offer->Button());
     ASSERT_TRUE(AdComes(game, 1));
 
-    // Loaded without a fade, the scene's settings window starts hidden and so asks for an interstitial at once.
+    // Loaded without a fade, the scene's windows start hidden and so ask for an interstitial at once.
     ASSERT_GT(TimeManager::Timestamp(), AdsInterstitialLogic::NextTime()) << "the cooldown is over";
     game.log.ForgetLines();
     engine::World::Current().LoadScene("Lounge", engine::LoadMode::Additive);
     game.Step();
-    EXPECT_EQ(game.log.Count("IsFullScreenAdShown"), 1) << "the one request is refused for the video";
+    EXPECT_EQ(game.log.Count("IsFullScreenAdShown"), 2) << "each window's request is refused for the video";
     game.RunFor(2);
     EXPECT_EQ(game.Ads().Interstitial().Card(), nullptr);
+    EXPECT_TRUE(IsPaused()) << "a window that starts hidden lets go of its own pause alone";
 
     game.WatchAd();
     game.RunFor(1);
@@ -386,24 +409,30 @@ TEST(Banner, StaysAwayWhenTheSettingsSaySo) {
     EXPECT_GT(game.log.Count("IsBannerPossible DesableBanners"), 0);
 }
 
+const std::string EditorVideo = "Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel";
+
+GameSetup InTheEditor(GameSetup setup) {
+    setup.patches["PlatformSettings"] = "IsEditor: true";
+    return WithEagerInterstitials(std::move(setup));
+}
+
 class EditorAdsTest : public Test {
 protected:
-    TestGame game{WithEagerInterstitials({.patches = {{"PlatformSettings", "IsEditor: true"}}})};
+    TestGame game{InTheEditor({})};
 };
 
 TEST_F(EditorAdsTest, AWindowStandsInForTheVideo) {
-    const std::string window = "Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel";
     int rewards = 0;
     RequestVideo(rewards);
     RequestVideo(rewards);
     EXPECT_THAT(game.All<FakeRewardedVideoUI>(), SizeIs(1));
     EXPECT_FALSE(IsPaused());
-    TapAt(game, window + "/Close");
+    TapAt(game, EditorVideo + "/Close");
     EXPECT_EQ(rewards, 0);
 
     game.Step();
     RequestVideo(rewards);
-    TapAt(game, window + "/Ok");
+    TapAt(game, EditorVideo + "/Ok");
     EXPECT_EQ(rewards, 1);
     EXPECT_THAT(game.All<FakeRewardedVideoUI>(), IsEmpty());
 }
@@ -437,6 +466,25 @@ TEST_F(EditorAdsTest, TwoTapsInOneFrameAnswerAWindowOnce) {
     tapTwiceInOneFrame("Game/Windows/EditorAds/FakeRewardedVideo(Clone)/Panel/Ok");
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Statistics().RewardedAdsCounter, 1);
+}
+
+TEST(EditorAds, AVideoThatClosesTheRewardWindowIsFollowedByNoInterstitial) {
+    // The stand-in's window is gone before the reward closes the reward window, so no card keeps the interstitial off.
+    TestGame game(InTheEditor(WithQuest({}, 2)));
+    game.RunFor(4);
+    const double coins = Coins();
+    AnnounceKills(2);
+    ASSERT_TRUE(game.RunUntil([&] { return ShownOffer("mini_quest_reward") != nullptr; }, 5));
+    game.Tap(ShownOffer("mini_quest_reward")->Button());
+    TapAt(game, EditorVideo + "/Ok");
+
+    EXPECT_EQ(Coins(), coins + 30);
+    EXPECT_FALSE(IsUp(game, RewardWindow));
+    game.RunFor(1);
+    EXPECT_THAT(game.All<FakeInterstitialUI>(), IsEmpty());
+    EXPECT_EQ(Statistics().RewardedAdsCounter, 1);
+    EXPECT_EQ(Statistics().InterstitialAdsCounter, 0);
+    EXPECT_FALSE(IsPaused());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/Button.h"
@@ -147,17 +149,61 @@ TEST(FinishWindow, HandsOutTheLastRewardAndStartsTheNextMatch) {
     EXPECT_FALSE(IsUp(game, FinishWindow));
 }
 
-TEST(FinishWindow, StaysPausedAfterTheInterstitialOfAWindowThatItClosed) {
-    TestGame game(WithQuest(WithEagerInterstitials(), 1));
-    game.RunFor(4);
-    GameModeManager::StartMode(GameMode::Settings);
-    AnnounceKills(2);
+/// Interstitials as the game spaces them, or with nothing between them; due 3 s after the start.
+class OverTheSettings : public TestWithParam<bool> {
+protected:
+    /// Opens the settings before the first frame, and waits for the interstitials to be due.
+    TestGame& Start(GameSetup setup) {
+        const bool isSpaced = GetParam();
+        _game.emplace(isSpaced ? WithAds(std::move(setup),
+                                         "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 3")
+                               : WithRestlessInterstitials(std::move(setup)));
+        GameModeManager::StartMode(GameMode::Settings);
+        _game->RunFor(4);
+        return *_game;
+    }
 
-    game.WatchAd();
-    EXPECT_THAT(game.Events("INT_viewed"), SizeIs(1));
-    EXPECT_TRUE(IsUp(game, FinishWindow));
+    /// Longer than several cooldowns of the spaced interstitials.
+    static constexpr float LongStay = 200;
+
+private:
+    std::optional<TestGame> _game;
+};
+
+TEST_P(OverTheSettings, TheFinishWindowKeepsInterstitialsAwayUntilItHides) {
+    TestGame& game = Start(WithQuest({}, 1));
+    AnnounceKills(2);
+    AwaitWindow(game, FinishWindow);
+    EXPECT_FALSE(IsUp(game, SettingsWindow)) << "the settings give way to it";
+
+    ASSERT_FALSE(AdComes(game, LongStay));
     EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(UIFactory::Instance().IsWindowShown());
+
+    TapAt(game, FinishWindow + "/Free");
+    game.WatchAd();
+    EXPECT_THAT(game.Events("INT_viewed"), ElementsAre(HasSubstr("hide_window")));
 }
+
+TEST_P(OverTheSettings, ARewardWindowKeepsInterstitialsAwayWhenTheSettingsCloseBeneathIt) {
+    TestGame& game = Start(WithQuest({}, 2));
+    AnnounceKills(2);
+    AwaitWindow(game, RewardWindow);
+    ASSERT_TRUE(IsUp(game, SettingsWindow));
+
+    GameModeManager::StartPlay();
+    EXPECT_FALSE(IsUp(game, SettingsWindow));
+    ASSERT_FALSE(AdComes(game, LongStay));
+    EXPECT_TRUE(IsPaused());
+
+    TapAt(game, RewardWindow + "/Free");
+    game.WatchAd();
+    EXPECT_THAT(game.Events("INT_viewed"), ElementsAre(HasSubstr("hide_window")));
+    EXPECT_FALSE(IsPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OverTheSettings, Bool(),
+                         [](const auto& test) { return test.param ? "Spaced" : "Unspaced"; });
 
 }  // namespace
 }  // namespace game

@@ -21,6 +21,13 @@ GameSetup WithEagerInterstitials(GameSetup setup) {
                    "TimeAfterLastRVToShowInterstitial: 9000000000, TimeIdleToCallInterstitial: 1000");
 }
 
+GameSetup WithRestlessInterstitials(GameSetup setup) {
+    return WithAds(std::move(setup),
+                   "StartCooldownInterstitialAdsFirstTime: 0, StartCooldownInterstitialAds: 3, "
+                   "InterstitialAdsReloadTime: 0, DelayInterstitialAdsAfterCall: 0, TimeIdleToCallInterstitial: 0, "
+                   "TimeAfterLastRVToShowInterstitial: 0");
+}
+
 GameSetup WithQuest(GameSetup setup, int miniQuestCount, std::string_view moreFields) {
     std::string steps;
     for (int step = 1; step <= miniQuestCount; ++step) {
@@ -65,6 +72,10 @@ void TapAt(TestGame& game, std::string_view path) {
 
 bool IsUp(const Stage& stage, std::string_view path) {
     return stage.At(path).IsActive();
+}
+
+bool AdComes(TestGame& game, float seconds) {
+    return game.RunUntil([&] { return game.Ads().Card() != nullptr; }, seconds);
 }
 
 game::RVButton* ShownOffer(std::string_view placement, std::string_view source) {

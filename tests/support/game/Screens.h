@@ -25,6 +25,10 @@ GameSetup WithAds(GameSetup setup, std::string_view moreSettings = "");
 /// The same, with interstitials due from the first seconds but asked for by no timer.
 GameSetup WithEagerInterstitials(GameSetup setup = {});
 
+/// The same, with every spacing between interstitials at nothing and every trigger asking at every chance, from 3 s
+/// after the start.
+GameSetup WithRestlessInterstitials(GameSetup setup = {});
+
 /// A quest of mini-quests named Step1, Step2 ... that take two kills and pay 10, 20 ... coins.
 GameSetup WithQuest(GameSetup setup, int miniQuestCount, std::string_view moreFields = "");
 
@@ -42,6 +46,9 @@ bool IsPaused();
 std::string TextAt(const Stage& stage, std::string_view path);
 void TapAt(TestGame& game, std::string_view path);
 bool IsUp(const Stage& stage, std::string_view path);
+
+/// Steps until an ad's card is up; false when none has come within `seconds`.
+bool AdComes(TestGame& game, float seconds);
 
 /// The button that is up for a placement, or null. Without a source, any will do.
 game::RVButton* ShownOffer(std::string_view placement, std::string_view source = "");

@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIFactory.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -61,9 +62,15 @@ void UIFactory::Init() {
     ShopUI::Instance().Init();
 }
 
-void UIFactory::SetIsWindowShown(bool isWindowShown) {
-    _isWindowShown = isWindowShown;
-    if (!isWindowShown) AdsInterstitialTriggers::Instance().TryCallInterstitialAfterHideWindow();
+bool UIFactory::IsWindowShown() const {
+    return std::ranges::any_of(_shownWindows, [](const auto& window) { return static_cast<bool>(window); });
+}
+
+void UIFactory::SetIsWindowShown(const engine::Component& window, bool isShown) {
+    const engine::Ref<const engine::Component> handle = window;
+    std::erase_if(_shownWindows, [&](const auto& shown) { return !shown || shown == handle; });
+    if (isShown) return _shownWindows.push_back(handle);
+    if (_shownWindows.empty()) AdsInterstitialTriggers::Instance().TryCallInterstitialAfterHideWindow();
 }
 
 UIFactory::WorldButton UIFactory::CreateAdsButton(engine::Transform& followPoint) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Template.h"
 #include "game/framework/core/Singleton.h"
 
@@ -23,10 +25,13 @@ public:
 
     void Init();
 
-    bool IsWindowShown() const { return _isWindowShown; }
+    /// Whether any of the modal windows (finish, mini-quest reward, settings, shop) is shown.
+    bool IsWindowShown() const;
 
-    /// Clearing the flag asks for an interstitial, also when it was not set.
-    void SetIsWindowShown(bool isWindowShown);
+    /// A modal window says that it shows or hides. The flag stays set while any window is shown, since one window can
+    /// hide beneath another (the settings give way to the finish window). A window that hides while no other is
+    /// shown asks for an interstitial, also when it was not shown itself.
+    void SetIsWindowShown(const engine::Component& window, bool isShown);
 
     WorldButton CreateAdsButton(engine::Transform& followPoint) const;
     ProgressRVButton& CreateAdsRewardButton() const;
@@ -48,7 +53,7 @@ private:
     engine::Ref<engine::Transform> _parentAdsRewardButton;
     engine::Template<RVButton> _adsChestButtonPrefab;
     engine::Ref<engine::Transform> _parentAdsChestButton;
-    bool _isWindowShown = false;
+    std::vector<engine::Ref<const engine::Component>> _shownWindows;  ///< A window that is gone no longer counts.
 };
 
 }  // namespace game

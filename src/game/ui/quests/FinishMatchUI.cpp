@@ -41,7 +41,7 @@ void FinishMatchUI::Show() {
         _killsText->SetText(quest->FinishMatchText);
     }
     MiniQuestRewardLogic().OnShow();
-    UIFactory::Instance().SetIsWindowShown(true);
+    UIFactory::Instance().SetIsWindowShown(*this, true);
     _pause.Take();
 }
 
@@ -58,7 +58,7 @@ void FinishMatchUI::Hide() {
     Owner().SetActive(false);
     _isShow = false;
     MiniQuestRewardLogic().Clear();
-    UIFactory::Instance().SetIsWindowShown(false);
+    UIFactory::Instance().SetIsWindowShown(*this, false);
     _pause.Release();
 }
 

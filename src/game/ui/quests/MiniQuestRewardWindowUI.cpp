@@ -31,13 +31,13 @@ void MiniQuestRewardWindowUI::OnShow() {
     _scaleUpObject->ForceScaleDown();
     _scaleUpObject->ScaleUp();
     MiniQuestRewardLogic().OnShow();
-    UIFactory::Instance().SetIsWindowShown(true);
+    UIFactory::Instance().SetIsWindowShown(*this, true);
     _pause.Take();
 }
 
 void MiniQuestRewardWindowUI::OnHide() {
     MiniQuestRewardLogic().Clear();
-    UIFactory::Instance().SetIsWindowShown(false);
+    UIFactory::Instance().SetIsWindowShown(*this, false);
     _pause.Release();
 }
 

@@ -23,13 +23,14 @@ void ShopUI::Show(std::string_view source) {
     if (shop._shopChest) shop._shopChest->UpdateView();
     AdsBannerLogic::HideBanner();
     shop.ResetScroll();
-    UIFactory::Instance().SetIsWindowShown(true);
+    UIFactory::Instance().SetIsWindowShown(shop, true);
 }
 
 void ShopUI::Hide() {
-    Instance().SetShown(false);
+    ShopUI& shop = Instance();
+    shop.SetShown(false);
     AdsBannerLogic::TryShowBanner();
-    UIFactory::Instance().SetIsWindowShown(false);
+    UIFactory::Instance().SetIsWindowShown(shop, false);
 }
 
 bool ShopUI::StatusNotification() {

@@ -26,11 +26,11 @@ void SettingsUI::OnCreate() {
 }
 
 void SettingsUI::OnShow() {
-    UIFactory::Instance().SetIsWindowShown(true);
+    UIFactory::Instance().SetIsWindowShown(*this, true);
 }
 
 void SettingsUI::OnHide() {
-    UIFactory::Instance().SetIsWindowShown(false);
+    UIFactory::Instance().SetIsWindowShown(*this, false);
 }
 
 void SettingsUI::OnModeUpdated(GameMode mode) {
