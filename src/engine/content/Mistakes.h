@@ -24,6 +24,12 @@ public:
         if (!(value > floor)) Add(where, "{} must be above {}, not {}", name, floor, value);
     }
 
+    /// Reports a number below a floor, such as a multiplier that may be 0 but not negative.
+    template <class Number>
+    void RequireAtLeast(const Location& where, std::string_view name, Number value, Number floor) {
+        if (!(value >= floor)) Add(where, "{} must be at least {}, not {}", name, floor, value);
+    }
+
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:

@@ -11,6 +11,7 @@
 #include "game/combat/units/CloneController.h"
 #include "game/combat/units/Drone.h"
 #include "game/economy/mining/MiningController.h"
+#include "game/economy/mining/MiningObject.h"
 #include "game/match/events/ArenaEventController.h"
 #include "game/match/modes/Arena.h"
 
@@ -95,6 +96,36 @@ TEST(AuthoringRules, WalkedListsHaveNoEmptyEntries) {
     EXPECT_THAT(MistakesOf(game.Get<CloneController>()),
                 ElementsAre(HasSubstr("a patrol route of the side Enemy3 has an empty point")));
     EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(7));
+}
+
+// Each mine takes a point of its own, a zone starts on its first point, and a node that no list names is never set up:
+// each would log an error in every match.
+TEST(AuthoringRules, AnArenasHazardsHaveTheirPointsAndItsNodesAreListed) {
+    TestGame game(Battlefield({.content = {{"Scenes/TestArena", R"(objects:
+  - name: Arena
+    Arena: {_miningController: Nodes, _arenaEventController: .}
+    ArenaEventController:
+      _useCooldawn: 1000
+      _arenaEventDatas:
+        - {kind: MinesEventData, Weight: 1, Duration: 1, Prefab: Templates/Hazards/TimedMine, MinesCount: 3, Points: [., .]}
+        - {kind: DeathZoneEventData, Weight: 1, Duration: 1,
+           DeathZones: [{Prefab: Templates/Hazards/DeathZone, MoveDeathZoneData: {Points: []}}]}
+    children:
+      - name: Nodes
+        MiningController: {_miningObjects: [Listed]}
+        children: [{name: Listed, template: Templates/OreNode}, {name: Stray, template: Templates/OreNode}]
+)"}}}));
+    EXPECT_THAT(MistakesOf(game.Get<ArenaEventController>("Arena")),
+                ElementsAre(EndsWith("Scenes/TestArena.yaml:7: MinesCount is 3, but Points has only 2"),
+                            EndsWith("Scenes/TestArena.yaml:8: a death zone has no Points")));
+    EXPECT_THAT(MistakesOf(game.Get<MiningController>("Arena/Nodes")),
+                ElementsAre(EndsWith("nothing sets the node Stray up: no _miningObjects lists it")));
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(3));
+
+    // What the rule spares every match as its arena goes.
+    game.Get<MiningObject>("Arena/Nodes/Stray").Owner().Destroy();
+    game.Step();
+    EXPECT_THAT(game.log.TakeErrors(), ElementsAre("Not init mining object = Stray"));
 }
 
 // A boss and the drone refuse each other's abilities only once they are made.

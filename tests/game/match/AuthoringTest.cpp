@@ -62,7 +62,6 @@ const std::string killQuest =
 
 TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
     const std::string quest = "Id: Twin, ArenaSceneName: ArenaMeadow";
-    const std::string ownFirst = "{kind: MiniQuestCompletedConditionData, _questAsset: Self}";
     const std::pair<std::string, std::string> cases[] = {
         {"{kind: QuestsAsset}", "at least one quest"},
         {"{kind: QuestsAsset, QuestAssets: [{kind: KillQuestAsset, " + quest + "}, {kind: BossQuestAsset, " + quest +
@@ -91,32 +90,41 @@ TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
          "its MaxCloneCount is 0"},
         {killQuest + "[{<<: " + slot + ", MaxCloneCount: 0}, {<<: " + slot + ", SpawnDatas: []}]}}",
          "it has no SpawnDatas"},
-        {killQuest + "[{<<: " + slot + ", UnlockSpawnConditionData: " + ownFirst + "}]}}",
-         "it waits for this quest's own mini-quests"},
-        {killQuest + "[{<<: " + slot + ", SpawnDatas: [{<<: " + wave + ", UnlockConditionData: " + ownFirst + "}]}]}}",
-         "it waits for this quest's own mini-quests"},
+        {killQuest + "[{<<: " + slot + ", SpawnDatas: [{<<: " + wave +
+             ", UnlockConditionData: {kind: BaseLevelConditionData, Level: 99}}]}]}}",
+         "the base never reaches level 99: its highest is 6"},
+        {killQuest + "[{<<: " + slot + ", SpawnDatas: [{<<: " + wave +
+             ", UnlockConditionData: {kind: TutorialSequenceCompletedConditionData, _tutorialSequenceName: Nope}}]}]}}",
+         "no tutorial sequence of a scene is named \"Nope\""},
+        {"{kind: MiningQuestAsset, Id: Dig, ArenaSceneName: ArenaDunes, ItemAsset: ItemAssets/Gem, MiniQuestDatas: "
+         "[{TargetCount: 5}]}",
+         "no node that the arena ArenaDunes brings into play pays Gem"},
         {"{kind: SpawnCloneByTriggerBuildingAsset, Id: Giant, Prefab: Templates/Units/BigClone, CloneSide: Player, "
          "CloneTargetType: Clone, SpawnInterval: 2, SpawnCost: {ItemAsset: ItemAssets/Gem, Count: 8}, Hp: 0, "
          "Damage: 45}",
          "Hp must be above 0, not 0"},
         {"{kind: GeneralSettings, AdsSettings: AdsSettings, BaseLevelAsset: BaseLevel, CoinAsset: ItemAssets/Coin, "
-         "GemAsset: ItemAssets/Gem, PlayerHpMultiplier: 0}",
+         "GemAsset: ItemAssets/Gem, PlayerHpMultiplier: 0, PlayerDamageMultiplier: -1, NameColorDatas: [{Side: "
+         "Enemy1, Color: red}]}",
          "PlayerHpMultiplier must be above 0, not 0"},
+        {"{kind: GeneralSettings, AdsSettings: AdsSettings, BaseLevelAsset: BaseLevel, CoinAsset: ItemAssets/Coin, "
+         "GemAsset: ItemAssets/Gem, PlayerDamageMultiplier: -1}",
+         "PlayerDamageMultiplier must be at least 0, not -1"},
+        {"{kind: GeneralSettings, AdsSettings: AdsSettings, BaseLevelAsset: BaseLevel, CoinAsset: ItemAssets/Coin, "
+         "GemAsset: ItemAssets/Gem, NameColorDatas: [{Side: Enemy1, Color: red}]}",
+         "NameColorDatas has no colour for the side Enemy2"},
+        {"{kind: GeneralSettings, AdsSettings: AdsSettings, BaseLevelAsset: BaseLevel, CoinAsset: ItemAssets/Coin, "
+         "GemAsset: ItemAssets/Gem, ScoreboardMoneyFactors: [{Side: Enemy1, Factor: 1}]}",
+         "ScoreboardMoneyFactors has no factor for the side Boss"},
         {"{kind: CloneBuffAsset, Id: Frail, AddMaxHpPercent: -1}", "AddMaxHpPercent must be above -1, not -1"},
         {"{kind: PlayerBuffAsset, Id: Frailer, AddMaxHpPercent: -1.5}", "AddMaxHpPercent must be above -1, not -1.5"}};
 
     Content content;
-    for (const auto& [yaml, mistake] : cases) {
-        std::string text = yaml;
-        if (const auto self = text.find("Self"); self != std::string::npos) {
-            text.replace(self, 4, fmt::format("Case{}", content.size()));
-        }
-        content[fmt::format("Case{}", content.size())] = text;
-    }
+    for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size())] = yaml;
     TestWorld world("[]", content, app::MakeRegistry(), app::ContentDirectory());
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         engine::Mistakes mistakes;
-        engine::Resources::Load<engine::Asset>(fmt::format("Case{}", index))->Check(mistakes);
+        engine::CheckAuthored(*engine::Resources::Load<engine::Asset>(fmt::format("Case{}", index)), mistakes);
         EXPECT_THAT(world.log.TakeErrors(), Contains(HasSubstr(cases[index].second)));
     }
 }
@@ -125,6 +133,41 @@ std::vector<std::string> MistakesOf(const engine::Authored& authored) {
     engine::Mistakes mistakes;
     engine::CheckAuthored(authored, mistakes);
     return mistakes.Lines();
+}
+
+// Kills alone advance a kill quest, so its first rivals may not wait for this quest or a later one to advance.
+TEST(MatchAuthoring, AKillQuestsFirstRivalsWaitForNothingThatNeedsAKill) {
+    const std::pair<std::string, bool> gates[] = {
+        {"{kind: MiniQuestCompletedConditionData, _questAsset: Hunt}", true},
+        {"{kind: QuestCompletedConditionData, _questAsset: Hunt}", true},
+        {"{kind: MiniQuestCompletedConditionData, _questAsset: Later, MiniQuestCompleteCount: 2}", true},
+        {"{kind: QuestCompletedConditionData, _questAsset: Later}", true},
+        {"{kind: MiniQuestCompletedConditionData, _questAsset: Hunt, MiniQuestCompleteCount: 0}", false},
+        {"{kind: QuestCompletedConditionData, _questAsset: Earlier}", false}};
+    const auto otherQuest = [](const std::string& id) {
+        return "{kind: KillQuestAsset, Id: " + id +
+               ", ArenaSceneName: ArenaMeadow, MiniQuestDatas: [{TargetCount: 1}], " +
+               "EnemySpawnerData: {SpawnHolderDatas: [" + slot + "]}}";
+    };
+    for (const auto& [gate, isRefused] : gates) {
+        for (const std::string& where : {"UnlockSpawnConditionData: " + gate,
+                                         "SpawnDatas: [{<<: " + wave + ", UnlockConditionData: " + gate + "}]"}) {
+            TestWorld world("[]",
+                            {{"Hunt", killQuest + "[{<<: " + slot + ", " + where + "}]}}"},
+                             {"Earlier", otherQuest("Earlier")},
+                             {"Later", otherQuest("Later")},
+                             {"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: [Earlier, Hunt, Later]}"}},
+                            app::MakeRegistry(), app::ContentDirectory());
+            const auto lines = MistakesOf(*engine::Resources::Load<engine::Asset>("Hunt"));
+            if (isRefused) {
+                EXPECT_THAT(lines, ElementsAre(HasSubstr("it waits for this quest or a later one to advance")))
+                    << where;
+            } else {
+                EXPECT_THAT(lines, IsEmpty()) << where;
+            }
+            EXPECT_THAT(world.log.TakeErrors(), SizeIs(lines.size()));
+        }
+    }
 }
 
 // One slot that sends rivals from the start is enough: the others may wait for the quest's own progress.
@@ -137,12 +180,17 @@ TEST(MatchAuthoring, AKillQuestWithOneSlotThatSendsRivalsIsAccepted) {
     EXPECT_THAT(MistakesOf(*engine::Resources::Load<engine::Asset>("Hunt")), IsEmpty());
 }
 
-// A unit or a node that starts with no hit points counts as dead: nothing aims at it, and it never dies.
-TEST(MatchAuthoring, NothingStartsWithoutHitPoints) {
+// A unit or a node that starts with no hit points counts as dead: nothing aims at it, and it never dies. A node that
+// pays nothing cannot be mined, and rivals that never pause between moves flood the arena.
+TEST(MatchAuthoring, UnitsAndNodesStartWithHitPointsNodesPayAndTheRivalsPause) {
     const std::pair<std::string, std::string> cases[] = {
         {"{template: Armors/Fighter1, Armor: {_hp: 0}}", "_hp must be above 0, not 0"},
         {"{template: Armors/Robot, RobotArmor: {_hpMultiplier: -2}}", "_hpMultiplier must be above 0, not -2"},
-        {"{template: Templates/OreNode, MiningObject: {_maxHp: 0}}", "_maxHp must be above 0, not 0"}};
+        {"{template: Templates/OreNode, MiningObject: {_maxHp: 0}}", "_maxHp must be above 0, not 0"},
+        {"{template: Templates/OreNode, MiningObject: {_isGiveResourcesByDamage: false}}",
+         "a node that pays nothing by the hit needs a _dieResourceCount above 0 to pay at its end"},
+        {"{template: Templates/Game/Rivals, EnemyBrainController: {_cooldawnUseAbility: 0}}",
+         "_cooldawnUseAbility must be above 0, not 0"}};
     Content content;
     for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size())] = yaml;
     TestWorld world("[]", content, app::MakeRegistry(), app::ContentDirectory());

@@ -6,7 +6,9 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Mistakes.h"
 #include "game/combat/health/Health.h"
+#include "game/economy/kinds/MiningObjectBuilding.h"
 #include "game/economy/mining/MiningObject.h"
+#include "game/economy/mining/OneTimeMiningObject.h"
 #include "game/framework/helpers/Helper.h"
 
 namespace game {
@@ -22,6 +24,29 @@ void MiningController::Check(engine::Mistakes& mistakes) const {
     if (std::ranges::find(_miningObjects, nullptr) != _miningObjects.end()) {
         mistakes.Add(Source(), "_miningObjects has an empty entry");
     }
+    CheckThatEveryNodeIsSetUp(mistakes);
+}
+
+// A node is set up by a controller that lists it or by the building that holds it; one that nothing sets up logs an
+// error as it goes.
+void MiningController::CheckThatEveryNodeIsSetUp(engine::Mistakes& mistakes) const {
+    const engine::Object* root = &Owner();
+    while (root->Parent() != nullptr) root = root->Parent();
+    std::vector<const MiningObject*> listed;
+    for (const MiningController* controller : root->FindAllInChildren<MiningController>()) {
+        for (const auto& node : controller->_miningObjects) listed.push_back(node.Get());
+    }
+    for (const MiningObject* node : root->FindAllInChildren<MiningObject>()) {
+        if (std::ranges::count(listed, node) > 0) continue;
+        const engine::Object& owner = node->Owner();
+        if (owner.FindInParents<MiningObjectBuilding>() || owner.FindInParents<OneTimeMiningObject>()) continue;
+        mistakes.Add(Source(), "nothing sets the node {} up: no _miningObjects lists it", owner.Name());
+    }
+}
+
+bool MiningController::CanPay(const ItemAsset& item) const {
+    const auto pays = [&item](const engine::Ref<MiningObject>& node) { return node && node->Pays(item); };
+    return _maxActiveMiningObjectsCount > 0 && std::ranges::any_of(_miningObjects, pays);
 }
 
 void MiningController::Init() {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class ItemAsset;
 class MiningObject;
 
 /// Keeps a number of the arena's nodes in play, replacing each mined one with another at random.
@@ -13,6 +14,9 @@ class MiningController final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
     void Check(engine::Mistakes& mistakes) const override;
+
+    /// For the content check: whether a node that pays the item comes into play.
+    bool CanPay(const ItemAsset& item) const;
 
     void Init();
 
@@ -22,6 +26,7 @@ public:
 private:
     void OnFrame(float deltaTime) override;
     void Fill(float delay);
+    void CheckThatEveryNodeIsSetUp(engine::Mistakes& mistakes) const;
 
     int _maxActiveMiningObjectsCount = 1;
     float _respawnMiningObjectDelay = 1;

@@ -29,6 +29,10 @@ void MiningObject::Describe(engine::Fields& fields) {
 // A node without hit points counts as mined out from the start, so nobody ever mines it.
 void MiningObject::Check(engine::Mistakes& mistakes) const {
     mistakes.RequireAbove(Source(), "_maxHp", _maxHp, 0.0f);
+    if (!PaysAnything()) {
+        mistakes.Add(Source(),
+                     "a node that pays nothing by the hit needs a _dieResourceCount above 0 to pay at its end");
+    }
 }
 
 void MiningObject::Init() {

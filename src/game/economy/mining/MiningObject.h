@@ -31,6 +31,9 @@ public:
     const std::shared_ptr<MiningData>& Data() const { return _data; }
     ItemInstance DieResourceCount() const { return {_itemAsset, _dieResourceCount}; }
 
+    /// Whether it pays this item, by the hit or at its end.
+    bool Pays(const ItemAsset& item) const { return _itemAsset == &item && PaysAnything(); }
+
     engine::Transform& GetTransform() const override { return Component::GetTransform(); }
     engine::Vec3 GetPosition() const override { return GetTransform().Position(); }
     engine::Vec3 GetForward() const override { return GetTransform().Forward(); }
@@ -38,6 +41,7 @@ public:
     engine::Vec3 GetAttackPosition(engine::Vec3 from) const override;
 
 private:
+    bool PaysAnything() const { return _isGiveResourcesByDamage || _dieResourceCount > 0; }
     void OnDestroy() override;
 
     std::shared_ptr<Health> CreateHealth();

@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "game/economy/buildings/BuildingAsset.h"
 #include "game/economy/kinds/CapsuleBuildingAsset.h"
+#include "game/framework/conditions/BaseLevelAsset.h"
 #include "game/framework/conditions/BaseLevelController.h"
+#include "game/framework/core/AssetsManager.h"
 #include "game/framework/save/GameStateManager.h"
+#include "game/framework/settings/GeneralSettings.h"
 
 namespace game {
 
@@ -38,6 +42,14 @@ std::string UnlockCapsuleConditionData::GetTextCondition() const {
 
 void BaseLevelConditionData::Describe(engine::Fields& fields) {
     fields.Optional("Level", Level);
+}
+
+// A level above the table's highest never comes.
+void BaseLevelConditionData::Check(engine::Mistakes& mistakes) const {
+    const GeneralSettings* settings = AssetsManager::GeneralSettings();
+    if (settings == nullptr || settings->BaseLevelAsset == nullptr) return;
+    const int highest = settings->BaseLevelAsset->HighestLevel();
+    if (Level > highest) mistakes.Add(Source(), "the base never reaches level {}: its highest is {}", Level, highest);
 }
 
 bool BaseLevelConditionData::IsReady() const {

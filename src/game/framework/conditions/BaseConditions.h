@@ -35,6 +35,7 @@ private:
 class BaseLevelConditionData final : public ConditionKind<TypeCondition::BaseLevel> {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
     bool IsReady() const override;
     std::string GetTextCondition() const override;
 

@@ -12,6 +12,9 @@ public:
 
     const GeneralUnlockData<int>& LevelData() const { return _levelData; }
 
+    /// The highest level that the base can reach.
+    int HighestLevel() const;
+
 private:
     GeneralUnlockData<int> _levelData;
 };

@@ -1,11 +1,18 @@
 #include "game/framework/conditions/QuestConditions.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/Object.h"
 #include "game/framework/core/Facade.h"
 #include "game/match/quests/QuestAsset.h"
 #include "game/match/quests/QuestsController.h"
+#include "game/match/tutorial/TutorialSequence.h"
 
 namespace game {
 
@@ -51,6 +58,18 @@ std::string MiniQuestCompletedConditionData::GetTextCondition() const {
 
 void TutorialSequenceCompletedConditionData::Describe(engine::Fields& fields) {
     fields.Required("_tutorialSequenceName", _tutorialSequenceName);
+}
+
+// A name that no sequence of a scene has never holds.
+void TutorialSequenceCompletedConditionData::Check(engine::Mistakes& mistakes) const {
+    const auto isNamed = [this](const TutorialSequence* sequence) { return sequence->Name() == _tutorialSequenceName; };
+    constexpr std::string_view SceneFolder = "Scenes";
+    for (const std::string& path : engine::Resources::PathsIn(SceneFolder)) {
+        const engine::Object* scene =
+            engine::Resources::LoadScene(std::string_view(path).substr(SceneFolder.size() + 1));
+        if (scene != nullptr && std::ranges::any_of(scene->FindAllInChildren<TutorialSequence>(), isNamed)) return;
+    }
+    mistakes.Add(Source(), "no tutorial sequence of a scene is named \"{}\"", _tutorialSequenceName);
 }
 
 bool TutorialSequenceCompletedConditionData::IsReady() const {

@@ -27,8 +27,10 @@ public:
     bool IsReady() const override;
     std::string GetTextCondition() const override;
 
+    const game::QuestAsset* QuestAsset() const { return _questAsset; }
+
 private:
-    const QuestAsset* _questAsset = nullptr;
+    const game::QuestAsset* _questAsset = nullptr;
 };
 
 /// Holds once so many mini-quests of a quest, or the whole of it, are completed.
@@ -50,6 +52,7 @@ private:
 class TutorialSequenceCompletedConditionData final : public ConditionKind<TypeCondition::TutorialSequenceCompleted> {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
     bool IsReady() const override;
     std::string GetCurrentProgressText() const override;
     std::string GetTextCondition() const override;

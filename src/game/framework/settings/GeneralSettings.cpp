@@ -10,6 +10,7 @@
 #include "game/economy/items/ItemAsset.h"
 #include "game/framework/conditions/BaseLevelAsset.h"
 #include "game/framework/core/Facade.h"
+#include "game/framework/helpers/Helper.h"
 #include "game/services/ads/AdsSettingsAsset.h"
 
 namespace game {
@@ -86,6 +87,18 @@ void GeneralSettings::Describe(engine::Fields& fields) {
 void GeneralSettings::Check(engine::Mistakes& mistakes) const {
     engine::RichText::Check(fmt::format("<sprite name=\"{}\">", NameIconCloneLeader), Source(), mistakes);
     mistakes.RequireAbove(Source(), "PlayerHpMultiplier", PlayerHpMultiplier, 0.0f);
+    // A negative multiplier heals what the hero hits, so a node he mines pays less than nothing.
+    mistakes.RequireAtLeast(Source(), "PlayerDamageMultiplier", PlayerDamageMultiplier, 0.0f);
+    // Names, feed lines and the scoreboard look these up for every side that plays, and log each miss.
+    for (const CloneSide side : Helper::GetAllSides()) {
+        if (std::ranges::count(NameColorDatas, side, &NameColorData::Side) == 0) {
+            mistakes.Add(Source(), "NameColorDatas has no colour for the side {}", engine::NameOf(side));
+        }
+        const bool isCounted = side != CloneSide::Player;  // The player's money is the coins themselves.
+        if (isCounted && std::ranges::count(ScoreboardMoneyFactors, side, &SideAndFactorData::Side) == 0) {
+            mistakes.Add(Source(), "ScoreboardMoneyFactors has no factor for the side {}", engine::NameOf(side));
+        }
+    }
 }
 
 engine::Color GeneralSettings::GetNameColor(CloneSide side) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "game/combat/damage/CannonShotController.h"
 #include "game/combat/units/CloneController.h"
@@ -14,6 +15,11 @@
 #include "game/match/quests/QuestsController.h"
 
 namespace game {
+
+// With no pause between moves the rivals make one every frame, a giant a frame among them, and play sinks under them.
+void EnemyBrainController::Check(engine::Mistakes& mistakes) const {
+    mistakes.RequireAbove(Source(), "_cooldawnUseAbility", _cooldawnUseAbility, 0.0f);
+}
 
 void EnemyBrainController::Describe(engine::Fields& fields) {
     fields.Optional("_cooldawnUseAbility", _cooldawnUseAbility);

@@ -17,6 +17,7 @@ namespace game {
 class EnemyBrainController final : public Singleton<EnemyBrainController> {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init();
 

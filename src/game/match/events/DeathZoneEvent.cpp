@@ -24,6 +24,8 @@ void DeathZoneEventData::Describe(engine::Fields& fields) {
 void DeathZoneEventData::Check(engine::Mistakes& mistakes) const {
     for (const DeathZoneEventElementData& zone : DeathZones) {
         const auto& points = zone.MoveDeathZoneData.Points;
+        // A zone is placed on its first point; one without points is left out with an error at every event.
+        if (points.empty()) mistakes.Add(Source(), "a death zone has no Points");
         if (std::ranges::find(points, nullptr) != points.end()) {
             mistakes.Add(Source(), "the Points of a death zone have an empty entry");
         }

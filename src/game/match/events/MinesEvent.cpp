@@ -21,6 +21,10 @@ void MinesEventData::Describe(engine::Fields& fields) {
 // A mine laid on an empty point would end the laying there.
 void MinesEventData::Check(engine::Mistakes& mistakes) const {
     if (std::ranges::find(Points, nullptr) != Points.end()) mistakes.Add(Source(), "Points has an empty entry");
+    // Each mine takes a point of its own, and one that finds none logs an error at every event.
+    if (MinesCount > std::ssize(Points)) {
+        mistakes.Add(Source(), "MinesCount is {}, but Points has only {}", MinesCount, Points.size());
+    }
 }
 
 std::unique_ptr<ArenaEvent> MinesEventData::CreateArenaEvent() const {

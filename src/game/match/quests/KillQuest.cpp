@@ -9,6 +9,7 @@
 #include "engine/content/Mistakes.h"
 #include "game/combat/damage/DamageManager.h"
 #include "game/framework/conditions/QuestConditions.h"
+#include "game/framework/core/AssetsManager.h"
 
 namespace game {
 
@@ -16,19 +17,32 @@ namespace {
 
 constexpr const char* KillTitle = "击杀\n";
 
-/// Its own mini-quests cannot advance before the first kill.
-bool WaitsForItsOwnQuest(const std::shared_ptr<ConditionData>& condition, const QuestAsset& quest) {
-    const auto* miniQuests = dynamic_cast<const MiniQuestCompletedConditionData*>(condition.get());
-    return miniQuests != nullptr && miniQuests->QuestAsset() == &quest && miniQuests->MiniQuestCompleteCount > 0;
+/// Whether `other` is this quest or one that the campaign plays after it.
+bool ComesNoEarlier(const QuestAsset* other, const QuestAsset& quest) {
+    if (other == &quest) return true;
+    const QuestsAsset* campaign = AssetsManager::QuestsAsset();
+    if (campaign == nullptr || other == nullptr) return false;
+    const auto& quests = campaign->QuestAssets;
+    const auto at = [&quests](const QuestAsset* each) { return std::ranges::find(quests, each); };
+    return at(&quest) != quests.end() && at(other) != quests.end() && at(other) >= at(&quest);
+}
+
+/// Neither this quest nor a later one can advance before the first kill.
+bool WaitsForTheFirstKill(const std::shared_ptr<ConditionData>& condition, const QuestAsset& quest) {
+    if (const auto* miniQuests = dynamic_cast<const MiniQuestCompletedConditionData*>(condition.get())) {
+        return miniQuests->MiniQuestCompleteCount > 0 && ComesNoEarlier(miniQuests->QuestAsset(), quest);
+    }
+    const auto* completed = dynamic_cast<const QuestCompletedConditionData*>(condition.get());
+    return completed != nullptr && ComesNoEarlier(completed->QuestAsset(), quest);
 }
 
 /// Why a slot can never send a rival; empty when it can.
 std::string WhyItSendsNone(const EnemySpawnHolderData& slot, const QuestAsset& quest) {
     if (slot.MaxCloneCount <= 0) return fmt::format("its MaxCloneCount is {}", slot.MaxCloneCount);
     if (slot.SpawnDatas.empty()) return "it has no SpawnDatas";
-    if (WaitsForItsOwnQuest(slot.UnlockSpawnConditionData, quest) ||
-        WaitsForItsOwnQuest(slot.SpawnDatas.front().UnlockConditionData, quest)) {
-        return "it waits for this quest's own mini-quests";
+    if (WaitsForTheFirstKill(slot.UnlockSpawnConditionData, quest) ||
+        WaitsForTheFirstKill(slot.SpawnDatas.front().UnlockConditionData, quest)) {
+        return "it waits for this quest or a later one to advance, which needs a kill first";
     }
     return {};
 }

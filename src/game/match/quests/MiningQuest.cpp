@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "game/economy/items/InventoryManager.h"
 #include "game/economy/items/ItemAsset.h"
+#include "game/economy/mining/MiningController.h"
 #include "game/framework/helpers/ConvertUtil.h"
 #include "game/framework/save/QuestState.h"
+#include "game/match/modes/Arena.h"
 
 namespace game {
 
@@ -19,6 +22,14 @@ constexpr const char* MiningTitle = "资源\n";
 void MiningQuestAsset::Describe(engine::Fields& fields) {
     QuestAsset::Describe(fields);
     fields.Required("ItemAsset", ItemAsset);
+}
+
+// Its item must be mined: the quest has no other source of its own to count on.
+void MiningQuestAsset::Check(engine::Mistakes& mistakes) const {
+    QuestAsset::Check(mistakes);
+    const Arena* arena = FindArena();
+    if (arena == nullptr || ItemAsset == nullptr || arena->MiningController().CanPay(*ItemAsset)) return;
+    mistakes.Add(Source(), "no node that the arena {} brings into play pays {}", ArenaSceneName, ItemAsset->Id);
 }
 
 MiningQuest::MiningQuest(const MiningQuestAsset& asset, std::shared_ptr<QuestState> state)

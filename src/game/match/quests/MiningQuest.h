@@ -11,6 +11,8 @@ class ItemAsset;
 class MiningQuestAsset final : public QuestAsset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
+
     game::QuestType QuestType() const override { return game::QuestType::Mining; }
 
     const game::ItemAsset* ItemAsset = nullptr;
