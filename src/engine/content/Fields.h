@@ -94,8 +94,10 @@ void CopyValue(const T& from, T& to, const Copier& copier) {
     copier.CopyFields(Fields::Of(from), Fields::Of(to));
 }
 
+/// A plain class may check itself too, with `void Check(engine::Mistakes&) const`.
 template <Described T>
 void CheckValue(const T& value, Mistakes& mistakes) {
+    if constexpr (requires { value.Check(mistakes); }) value.Check(mistakes);
     Fields::Of(value).Check(mistakes);
 }
 

@@ -117,6 +117,22 @@ TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
          "GemAsset: ItemAssets/Gem, ScoreboardMoneyFactors: [{Side: Enemy1, Factor: 1}]}",
          "ScoreboardMoneyFactors has no factor for the side Boss"},
         {"{kind: CloneBuffAsset, Id: Frail, AddMaxHpPercent: -1}", "AddMaxHpPercent must be above -1, not -1"},
+        {"{kind: NameGeneratorAsset, Rules: []}", "Rules needs at least one rule"},
+        {"{kind: NameGeneratorAsset, Rules: ['%100a%50b', 'a b'], _syllableSets: {a: []}}",
+         "the rule %100a%50b draws from the empty syllable set \"a\""},
+        {"{kind: NameGeneratorAsset, Rules: ['%100a%50b', 'a b'], _syllableSets: {a: []}}",
+         "the rule %100a%50b names no syllable set \"b\""},
+        {"{kind: NameGeneratorAsset, Rules: ['%100a%50b', 'a b'], _syllableSets: {a: []}}",
+         "Rule a b has incorrect format."},
+        {"{kind: AdsSettingsAsset, ShopChestData: {RewardData: {kind: GiveBuffRewardData}}}",
+         "the RewardData of ShopChestData must be a GiveItemsRewardData"},
+        {"{kind: MapAssetDB, LoadingSceneName: Loading, DefaultSceneName: ArenaMeadow}",
+         "the map scene 'ArenaMeadow' has no GameController"},
+        {"{kind: MapAsset, SceneName: Loading}", "the map scene 'Loading' has no GameController"},
+        {"{kind: KillQuestAsset, " + quest +
+             ", SpawnRewardsDatas: {SpawnRewardPointsPrefab: Templates/RewardPoints, "
+             "RewardDatas: [{Weight: 1}]}}",
+         "PickUpItemPrefab is left out, so nothing would be placed"},
         {"{kind: PlayerBuffAsset, Id: Frailer, AddMaxHpPercent: -1.5}", "AddMaxHpPercent must be above -1, not -1.5"}};
 
     Content content;
@@ -181,8 +197,10 @@ TEST(MatchAuthoring, AKillQuestWithOneSlotThatSendsRivalsIsAccepted) {
 }
 
 // A unit or a node that starts with no hit points counts as dead: nothing aims at it, and it never dies. A node that
-// pays nothing cannot be mined, and rivals that never pause between moves flood the arena.
-TEST(MatchAuthoring, UnitsAndNodesStartWithHitPointsNodesPayAndTheRivalsPause) {
+// pays nothing cannot be mined, rivals that never pause between moves flood the arena, a place of no price is never
+// paid, a clone made before its track's first tier has no armour, a pad may not end the match, and a hero returned
+// below the floor is returned again every frame.
+TEST(MatchAuthoring, UnitsNodesPlacesTracksPadsAndTheFloorLetPlayGoOn) {
     const std::pair<std::string, std::string> cases[] = {
         {"{template: Armors/Fighter1, Armor: {_hp: 0}}", "_hp must be above 0, not 0"},
         {"{template: Armors/Robot, RobotArmor: {_hpMultiplier: -2}}", "_hpMultiplier must be above 0, not -2"},
@@ -190,9 +208,22 @@ TEST(MatchAuthoring, UnitsAndNodesStartWithHitPointsNodesPayAndTheRivalsPause) {
         {"{template: Templates/OreNode, MiningObject: {_isGiveResourcesByDamage: false}}",
          "a node that pays nothing by the hit needs a _dieResourceCount above 0 to pay at its end"},
         {"{template: Templates/Game/Rivals, EnemyBrainController: {_cooldawnUseAbility: 0}}",
-         "_cooldawnUseAbility must be above 0, not 0"}};
-    Content content;
-    for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size())] = yaml;
+         "_cooldawnUseAbility must be above 0, not 0"},
+        {"{template: Templates/Buildings/Vat, SpawnCloneBuilding: {_asset: FreeVat}}",
+         "the place of FreeVat can never be paid: its Cost needs an ItemAsset and a Count above 0"},
+        {"{template: Templates/Game/Equipment, UpgradeController: {_bigCloneArmorData: {Default: null}}}",
+         "_bigCloneArmorData needs a Default, the armour worn before any tier unlocks"},
+        {"{template: Templates/Game/Offers, AdsChestController: {_passiveIncomeChestDummy: null}}",
+         "_passiveIncomeChestDummy is left out"},
+        {"{template: Templates/Attractions/ModePad, StartModeTrigger: {_startGameMode: Finish}}",
+         "a pad cannot start the mode Finish"},
+        {"{template: Templates/Units/Hero, ReturnToFloorController: {FloorYCoord: 0.5}}",
+         "FloorYCoord 0.5 must lie below the point that the hero returns to, at a height of 0"}};
+    Content content{{"FreeVat",
+                     "{kind: SpawnCloneBuildingAsset, Id: FreeVat, Cost: {ItemAsset: ItemAssets/Coin, Count: "
+                     "0}, Prefab: Templates/Units/Clone, CloneSide: Player, CloneTargetType: Clone, "
+                     "SpawnInterval: 4}"}};
+    for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size() - 1)] = yaml;
     TestWorld world("[]", content, app::MakeRegistry(), app::ContentDirectory());
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const engine::Object& made = *engine::Resources::LoadTemplate<engine::Object>(fmt::format("Case{}", index));

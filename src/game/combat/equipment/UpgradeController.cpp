@@ -1,8 +1,10 @@
 #include "game/combat/equipment/UpgradeController.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "game/combat/equipment/Armor.h"
 #include "game/combat/equipment/Weapon.h"
 
@@ -16,6 +18,17 @@ void UpgradeController::Describe(engine::Fields& fields) {
     fields.Optional("_miningCloneWeaponData", _miningCloneWeapon.tiers);
     fields.Optional("_bigCloneArmorData", _bigCloneArmor.tiers);
     fields.Optional("_bigCloneWeaponData", _bigCloneWeapon.tiers);
+}
+
+// Until a tier unlocks, a track gives its Default: a clone, the hero or the giant made without an armour fails.
+void UpgradeController::Check(engine::Mistakes& mistakes) const {
+    const std::pair<std::string_view, const Track<Armor>*> armours[] = {{"_armorData", &_armor},
+                                                                        {"_miningCloneArmorData", &_miningCloneArmor},
+                                                                        {"_bigCloneArmorData", &_bigCloneArmor}};
+    for (const auto& [name, track] : armours) {
+        if (!track->tiers.Default)
+            mistakes.Add(Source(), "{} needs a Default, the armour worn before any tier unlocks", name);
+    }
 }
 
 void UpgradeController::Init() {

@@ -16,6 +16,7 @@ public:
     engine::Event<> OnUpgrade;
 
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init();
 

@@ -14,6 +14,7 @@ public:
     float FloorYCoord = 0;
 
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// Without a point, the hero returns to where this controller is now.
     void Init(Player& player, std::optional<engine::Vec3> point = {});

@@ -1,6 +1,7 @@
 #include "game/economy/buildings/AbstractBuilding.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/particles/ParticleEffect.h"
 #include "game/economy/buildings/BuildingAsset.h"
 #include "game/economy/buildings/BuildingStagesView.h"
@@ -12,6 +13,16 @@
 #include "game/framework/save/BuildingState.h"
 
 namespace game {
+
+// A place takes the smallest of what the hero has and what is owed, so a price of nothing is never paid, and one that
+// is not built for free then never completes.
+void AbstractBuilding::Check(engine::Mistakes& mistakes) const {
+    if (_isBuildByDefault || !_buildingPlace) return;
+    const ItemInstance& cost = Asset().GetCost();
+    if (cost.ItemAsset != nullptr && cost.Count > 0) return;
+    mistakes.Add(Source(), "the place of {} can never be paid: its Cost needs an ItemAsset and a Count above 0",
+                 Asset().Id);
+}
 
 void AbstractBuilding::Describe(engine::Fields& fields) {
     fields.Optional("_isBuildByDefault", _isBuildByDefault);

@@ -42,6 +42,8 @@ public:
     /// Empty for a building that is not for sale.
     engine::Ref<BuildingPlace> Place() const { return _buildingPlace; }
 
+    void Check(engine::Mistakes& mistakes) const override;
+
 protected:
     // An override of one of these calls the base's first.
     virtual void OnInit();

@@ -4,8 +4,11 @@
 #include <iterator>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "game/framework/bootstrap/GameController.h"
 
 namespace game {
 
@@ -14,6 +17,15 @@ namespace {
 void CheckScene(const engine::Asset& asset, const std::string& sceneName, engine::Mistakes& mistakes) {
     if (engine::Resources::LoadScene(sceneName) == nullptr) {
         mistakes.Add(asset.Source(), "there is no scene '{}'", sceneName);
+    }
+}
+
+/// A map is a game scene: the arena loads beneath it, and its game controller sets both up.
+void CheckMapScene(const engine::Asset& asset, const std::string& sceneName, engine::Mistakes& mistakes) {
+    const engine::Object* scene = engine::Resources::LoadScene(sceneName);
+    if (scene == nullptr) return CheckScene(asset, sceneName, mistakes);
+    if (scene->FindInChildren<GameController>() == nullptr) {
+        mistakes.Add(asset.Source(), "the map scene '{}' has no GameController", sceneName);
     }
 }
 
@@ -37,7 +49,7 @@ void MapAsset::Describe(engine::Fields& fields) {
 }
 
 void MapAsset::Check(engine::Mistakes& mistakes) const {
-    CheckScene(*this, SceneName, mistakes);
+    CheckMapScene(*this, SceneName, mistakes);
 }
 
 void MapAssetDB::Describe(engine::Fields& fields) {
@@ -49,7 +61,7 @@ void MapAssetDB::Describe(engine::Fields& fields) {
 
 void MapAssetDB::Check(engine::Mistakes& mistakes) const {
     CheckScene(*this, LoadingSceneName, mistakes);
-    CheckScene(*this, DefaultSceneName, mistakes);
+    CheckMapScene(*this, DefaultSceneName, mistakes);
     if (std::ranges::find(MapAssets, nullptr) != MapAssets.end()) {
         mistakes.Add(Source(), "MapAssets has an empty entry");
     }

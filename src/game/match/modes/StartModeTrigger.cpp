@@ -1,6 +1,7 @@
 #include "game/match/modes/StartModeTrigger.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "game/combat/hero/PlayerChecker.h"
 #include "game/framework/conditions/ConditionData.h"
 #include "game/match/buffs/BuffController.h"
@@ -13,6 +14,13 @@ void StartModeTrigger::Describe(engine::Fields& fields) {
     fields.Required("_startGameMode", _startGameMode);
     fields.Optional("_showConditions", _showConditions);
     fields.Required("_checker", _checker);
+}
+
+// Finish ends the match, which only a won quest may do, and None is no mode to start.
+void StartModeTrigger::Check(engine::Mistakes& mistakes) const {
+    if (_startGameMode == GameMode::Finish || _startGameMode == GameMode::None) {
+        mistakes.Add(Source(), "a pad cannot start the mode {}", engine::NameOf(_startGameMode));
+    }
 }
 
 void StartModeTrigger::OnInit() {

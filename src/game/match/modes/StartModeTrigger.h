@@ -15,6 +15,7 @@ class PlayerChecker;
 class StartModeTrigger final : public ActivateView {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     GameMode StartGameMode() const { return _startGameMode; }
     PlayerChecker& Checker() const { return *_checker; }

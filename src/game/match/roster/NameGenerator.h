@@ -21,14 +21,16 @@ public:
 
     const game::NameGeneratorAsset* NameGeneratorAsset = nullptr;
 
-private:
     struct Token {
         int percent = 0;
         std::string key;
     };
     using Rule = std::vector<Token>;
 
+    /// Throws when the text does not begin with a token.
     static Rule Parse(const std::string& text);
+
+private:
     std::string RandomSyllable(const std::string& key) const;
 
     std::vector<Rule> _rules;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
+#include "game/match/roster/NameGenerator.h"
 
 namespace game {
 
@@ -45,6 +47,27 @@ NameGeneratorAsset::NameGeneratorAsset() : Rules{DefaultRule} {
 void NameGeneratorAsset::Describe(engine::Fields& fields) {
     fields.Optional("Rules", Rules);
     fields.Optional("_syllableSets", _syllableSets);
+}
+
+// The rivals are named as the match starts, and a rule that cannot be drawn from stops that start.
+void NameGeneratorAsset::Check(engine::Mistakes& mistakes) const {
+    if (Rules.empty()) mistakes.Add(Source(), "Rules needs at least one rule");
+    for (const std::string& text : Rules) {
+        NameGenerator::Rule rule;
+        try {
+            rule = NameGenerator::Parse(text);
+        } catch (const std::invalid_argument& failure) {
+            mistakes.Add(Source(), "{}", failure.what());
+        }
+        for (const NameGenerator::Token& token : rule) {
+            const auto* syllables = _syllableSets.Find(token.key);
+            if (syllables == nullptr) {
+                mistakes.Add(Source(), "the rule {} names no syllable set \"{}\"", text, token.key);
+            } else if (syllables->empty() && token.percent > 0) {
+                mistakes.Add(Source(), "the rule {} draws from the empty syllable set \"{}\"", text, token.key);
+            }
+        }
+    }
 }
 
 const std::vector<std::string>& NameGeneratorAsset::GetSyllableSet(const std::string& key) const {

@@ -15,6 +15,7 @@ public:
     NameGeneratorAsset();
 
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// Throws when there is no set of that key.
     const std::vector<std::string>& GetSyllableSet(const std::string& key) const;

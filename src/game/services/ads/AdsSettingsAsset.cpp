@@ -1,6 +1,8 @@
 #include "game/services/ads/AdsSettingsAsset.h"
 
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
+#include "game/economy/rewards/RewardExtensions.h"
 #include "game/framework/conditions/ConditionData.h"
 
 namespace game {
@@ -27,6 +29,13 @@ void AdsSettingsAsset::Describe(engine::Fields& fields) {
     fields.Optional("ConditionsBannerAds", ConditionsBannerAds);
     fields.Optional("SpaceAdsButtonSource", SpaceAdsButtonSource);
     fields.Optional("ShopChestData", ShopChestData);
+}
+
+// The shop shows the chest's items and pays them; it has nothing to show of another kind of reward.
+void AdsSettingsAsset::Check(engine::Mistakes& mistakes) const {
+    if (!RewardExtensions::TryGetGiveItemsRewardData(ShopChestData.RewardData)) {
+        mistakes.Add(Source(), "the RewardData of ShopChestData must be a GiveItemsRewardData");
+    }
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ class ConditionData;
 class AdsSettingsAsset final : public engine::Asset {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     bool DebugAdsDisable = false;
     std::string AdsSDKKey;  ///< A credential: never log it.

@@ -1,7 +1,11 @@
 #include "game/services/offers/AdsChestController.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/canvas/Sprite.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "game/economy/items/ItemInstance.h"
 #include "game/framework/conditions/ConditionData.h"
@@ -31,6 +35,16 @@ void AdsChestController::Describe(engine::Fields& fields) {
     fields.Optional("_passiveIncomeChestPrefab", _passiveIncome.prefab);
     fields.Optional("_passiveIncomeChestIcon", _passiveIncome.icon);
     fields.Optional("_passiveIncomeChestPlacement", _passiveIncome.placement);
+}
+
+// An offer without its chest or the point to put it on logs an error each time it comes up.
+void AdsChestController::Check(engine::Mistakes& mistakes) const {
+    const std::pair<std::string_view, const Offer*> offers[] = {{"_gemChest", &_gem},
+                                                                {"_passiveIncomeChest", &_passiveIncome}};
+    for (const auto& [name, offer] : offers) {
+        if (!offer->prefab) mistakes.Add(Source(), "{}Prefab is left out", name);
+        if (!offer->dummy) mistakes.Add(Source(), "{}Dummy is left out", name);
+    }
 }
 
 void AdsChestController::Init() {

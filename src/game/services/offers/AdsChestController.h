@@ -30,6 +30,7 @@ struct AdsChestRewardData {
 class AdsChestController final : public Singleton<AdsChestController> {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init();
 
