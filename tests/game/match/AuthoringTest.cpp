@@ -215,6 +215,12 @@ TEST(MatchAuthoring, UnitsNodesPlacesTracksPadsAndTheFloorLetPlayGoOn) {
          "_bigCloneArmorData needs a Default, the armour worn before any tier unlocks"},
         {"{template: Templates/Game/Offers, AdsChestController: {_passiveIncomeChestDummy: null}}",
          "_passiveIncomeChestDummy is left out"},
+        {"{template: Templates/Buildings/Vat, SpawnCloneBuilding: {_asset: Buildings/FirstVat}, BuildingStagesView: "
+         "{_endActivateViews: [null]}}",
+         "_endActivateViews has an empty entry"},
+        {"{template: Templates/Buildings/Vat, SpawnCloneBuilding: {_asset: Buildings/FirstVat}, BuildingStagesView: "
+         "{_hideAfterBuildViews: [Place, null]}}",
+         "_hideAfterBuildViews has an empty entry"},
         {"{template: Templates/Attractions/ModePad, StartModeTrigger: {_startGameMode: Finish}}",
          "a pad cannot start the mode Finish"},
         {"{template: Templates/Units/Hero, ReturnToFloorController: {FloorYCoord: 0.5}}",

@@ -1,6 +1,9 @@
 #include "game/economy/buildings/BuildingStagesView.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Tween.h"
 #include "game/combat/ai/NeedActivateView.h"
@@ -30,6 +33,17 @@ void BuildingStagesView::Describe(engine::Fields& fields) {
     fields.Optional("_endActivateViews", _endActivateViews);
     fields.Optional("_hideAfterBuildViews", _hideAfterBuildViews);
     fields.Optional("_hideExternalViews", _hideExternalViews);
+}
+
+// An empty entry among the views that start once the building is up, or among those that it hides then, logs an
+// error, and the views after an empty one to start never start. The parts and the outer views pass over empty entries.
+void BuildingStagesView::Check(engine::Mistakes& mistakes) const {
+    if (std::ranges::find(_endActivateViews, nullptr) != _endActivateViews.end()) {
+        mistakes.Add(Source(), "_endActivateViews has an empty entry");
+    }
+    if (std::ranges::find(_hideAfterBuildViews, nullptr) != _hideAfterBuildViews.end()) {
+        mistakes.Add(Source(), "_hideAfterBuildViews has an empty entry");
+    }
 }
 
 void BuildingStagesView::Init(engine::Ref<const IGetProgress> getProgress,

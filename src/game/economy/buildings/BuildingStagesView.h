@@ -21,6 +21,7 @@ public:
     engine::Event<> OnHideAll;
 
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     void Init(engine::Ref<const IGetProgress> getProgress,
               const std::vector<std::shared_ptr<ConditionData>>& hideConditionDatas);
