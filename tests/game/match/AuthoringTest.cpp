@@ -8,6 +8,7 @@
 #include "game/combat/equipment/Armor.h"
 #include "game/combat/units/Boss.h"
 #include "game/match/enemies/EnemySpawner.h"
+#include "game/match/modes/Teleport.h"
 #include "game/match/roster/NameGenerator.h"
 #include "game/match/roster/NameGeneratorAsset.h"
 #include "support/TestWorld.h"
@@ -267,6 +268,34 @@ TEST(MatchAuthoring, ABossCallsNoMoreGuardsThanItsQuestsArenaHasPoints) {
                 ElementsAre(EndsWith("5 guards need as many _bossSpawnPoints, but the arena ArenaFrost of the quest "
                                      "Guarded has 4")));
     EXPECT_THAT(world.log.TakeErrors(), ElementsAre(HasSubstr("5 guards")));
+}
+
+// A pad sets a unit's area and its position side by side, so the point must lie in the area that it names.
+TEST(MatchAuthoring, APadPutsUnitsDownInTheAreaItNames) {
+    const std::string pad = "template: Templates/Game/TeleportPad, Teleport: ";
+    TestWorld world("[]",
+                    {{"QuestAssets/QuestsAsset", "{kind: QuestsAsset, QuestAssets: [QuestAssets/Kill1]}"},
+                     {"Scenes/Pads",
+                      "objects: [{name: OnArena, position: [0, 0, 21.5]}, {name: OffArena, position: [0, 0, "
+                      "-3]}, {name: Up, position: [22.5, 3, -18]}, {name: ToArena, " +
+                          pad + "{_teleportDestinationType: Arena, _toPoint: /OnArena}}, {name: Astray, " + pad +
+                          "{_teleportDestinationType: Arena, _toPoint: /OffArena}}, {name: Home, " + pad +
+                          "{_teleportDestinationType: Base, _toPoint: /OffArena}}, {name: Upstairs, " + pad +
+                          "{_teleportDestinationType: SecondFloor, _toPoint: /Up}}, {name: Stray, " + pad +
+                          "{_teleportDestinationType: Base, _toPoint: /OnArena}}]"}},
+                    app::MakeRegistry(), app::ContentDirectory());
+    const engine::Object& scene = *engine::Resources::LoadScene("Pads");
+    const auto mistakesOf = [&scene](std::string_view name) {
+        return MistakesOf(*scene.FindChild(name)->Find<Teleport>());
+    };
+    EXPECT_THAT(mistakesOf("ToArena"), IsEmpty());
+    EXPECT_THAT(mistakesOf("Home"), IsEmpty());
+    EXPECT_THAT(mistakesOf("Upstairs"), IsEmpty());
+    EXPECT_THAT(mistakesOf("Astray"),
+                ElementsAre(EndsWith("the pad sends units to Arena, but its _toPoint lies off the arena ArenaMeadow")));
+    EXPECT_THAT(mistakesOf("Stray"),
+                ElementsAre(EndsWith("the pad sends units to Base, but its _toPoint lies on the arena ArenaMeadow")));
+    EXPECT_THAT(world.log.TakeErrors(), SizeIs(2));
 }
 
 TEST(MatchAuthoring, ARivalsSpawnerNamesASide) {

@@ -1,18 +1,41 @@
 #include "game/match/modes/Teleport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/Fields.h"
+#include "engine/content/Mistakes.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "game/combat/units/IPositionHolder.h"
 #include "game/combat/units/Unit.h"
 #include "game/combat/units/UnitData.h"
 #include "game/framework/conditions/ConditionData.h"
+#include "game/framework/core/AssetsManager.h"
 #include "game/framework/core/Facade.h"
+#include "game/match/modes/Arena.h"
 #include "game/match/modes/TeleportBeacon.h"
+#include "game/match/quests/QuestAsset.h"
 #include "game/services/analytics/ProxyAnalytics.h"
 #include "game/ui/bars/ProgressBarUI.h"
 
 namespace game {
+
+namespace {
+
+/// Whether the ground of a scene lies beneath the point: a solid collider whose box spans it across and reaches below.
+bool IsOverGround(const engine::Object& scene, engine::Vec3 point) {
+    const auto spans = [point](const engine::Collider* collider) {
+        if (collider->IsTrigger()) return false;
+        const engine::Volume volume = collider->WorldVolume();
+        const engine::Vec3 reach = volume.Reach();
+        return std::abs(point.x - volume.center.x) <= reach.x && std::abs(point.z - volume.center.z) <= reach.z &&
+               volume.center.y - reach.y <= point.y;
+    };
+    return std::ranges::any_of(scene.FindAllInChildren<engine::Collider>(), spans);
+}
+
+}  // namespace
 
 void Teleport::Describe(engine::Fields& fields) {
     ActivateView::Describe(fields);
@@ -22,6 +45,24 @@ void Teleport::Describe(engine::Fields& fields) {
     fields.Optional("_fromEffect", _fromEffect);
     fields.Optional("_toEffect", _toEffect);
     fields.Required("_progressBarUI", _progressBarUI);
+}
+
+// The pad sets the area and the position side by side: a unit put down elsewhere than the area it is told it is in
+// goes to neither, and a hero sent to the arena onto the base never reaches it. Every arena of the campaign lies where
+// all the others do, under the map.
+void Teleport::Check(engine::Mistakes& mistakes) const {
+    const QuestsAsset* campaign = AssetsManager::QuestsAsset();
+    const bool isToArena = _teleportDestinationType == TeleportDestinationType::Arena;
+    if (campaign == nullptr || !_toPoint || _teleportDestinationType == TeleportDestinationType::None) return;
+    for (const QuestAsset* quest : campaign->QuestAssets) {
+        const Arena* arena = quest != nullptr ? quest->FindArena() : nullptr;
+        if (arena == nullptr) continue;
+        const engine::Object* scene = &arena->Owner();
+        while (scene->Parent() != nullptr) scene = scene->Parent();
+        if (IsOverGround(*scene, _toPoint->Position()) == isToArena) continue;
+        mistakes.Add(Source(), "the pad sends units to {}, but its _toPoint lies {} the arena {}",
+                     engine::NameOf(_teleportDestinationType), isToArena ? "off" : "on", quest->ArenaSceneName);
+    }
 }
 
 void Teleport::OnInit() {

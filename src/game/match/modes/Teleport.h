@@ -20,6 +20,7 @@ class TeleportBeacon;
 class Teleport final : public ActivateView {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     engine::Transform& ToPoint() const { return *_toPoint; }
     TeleportDestinationType Destination() const { return _teleportDestinationType; }
