@@ -11,6 +11,7 @@
 #include "game/match/modes/Teleport.h"
 #include "game/match/roster/NameGenerator.h"
 #include "game/match/roster/NameGeneratorAsset.h"
+#include "game/match/tutorial/TutorialHandUI.h"
 #include "support/TestWorld.h"
 
 namespace game {
@@ -130,6 +131,9 @@ TEST(MatchAuthoring, TheContentCheckKnowsTheRules) {
         {"{kind: MapAssetDB, LoadingSceneName: Loading, DefaultSceneName: ArenaMeadow}",
          "the map scene 'ArenaMeadow' has no GameController"},
         {"{kind: MapAsset, SceneName: Loading}", "the map scene 'Loading' has no GameController"},
+        {"{kind: SpawnCloneBuildingAsset, Id: Never, Prefab: Templates/Units/Clone, CloneSide: Player, "
+         "CloneTargetType: Clone, SpawnInterval: 4, ShowPlaceConditions: [{kind: OrConditionData}]}",
+         "an OrConditionData without _conditions never holds"},
         {"{kind: KillQuestAsset, " + quest +
              ", SpawnRewardsDatas: {SpawnRewardPointsPrefab: Templates/RewardPoints, "
              "RewardDatas: [{Weight: 1}]}}",
@@ -222,15 +226,30 @@ TEST(MatchAuthoring, UnitsNodesPlacesTracksPadsAndTheFloorLetPlayGoOn) {
         {"{template: Templates/Buildings/Vat, SpawnCloneBuilding: {_asset: Buildings/FirstVat}, BuildingStagesView: "
          "{_hideAfterBuildViews: [Place, null]}}",
          "_hideAfterBuildViews has an empty entry"},
+        {"{template: Templates/Buildings/Vat, SpawnCloneBuilding: {_asset: SelfVat}}",
+         "the place of SelfVat waits for itself to be built"},
+        {"{template: Templates/Buildings/Vat, SpawnCloneBuilding: {_asset: ChickenVat}}",
+         "the place of ChickenVat waits, through EggVat, for itself to be built"},
         {"{template: Templates/Attractions/ModePad, StartModeTrigger: {_startGameMode: Finish}}",
          "a pad cannot start the mode Finish"},
         {"{template: Templates/Units/Hero, ReturnToFloorController: {FloorYCoord: 0.5}}",
          "FloorYCoord 0.5 must lie below the point that the hero returns to, at a height of 0"}};
-    Content content{{"FreeVat",
-                     "{kind: SpawnCloneBuildingAsset, Id: FreeVat, Cost: {ItemAsset: ItemAssets/Coin, Count: "
-                     "0}, Prefab: Templates/Units/Clone, CloneSide: Player, CloneTargetType: Clone, "
-                     "SpawnInterval: 4}"}};
-    for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size() - 1)] = yaml;
+    const auto vat = [](const std::string& id, const std::string& more) {
+        return "{kind: SpawnCloneBuildingAsset, Id: " + id + ", Prefab: Templates/Units/Clone, CloneSide: Player, " +
+               "CloneTargetType: Clone, SpawnInterval: 4" + more + "}";
+    };
+    const std::string price = ", Cost: {ItemAsset: ItemAssets/Coin, Count: 5}";
+    const auto shownOnceBuilt = [&](const std::string& other) {
+        return price + ", ShowPlaceConditions: [{kind: BuildingWasBuiltConditionData, _asset: " + other + "}]";
+    };
+    Content content{
+        {"FreeVat", vat("FreeVat", ", Cost: {ItemAsset: ItemAssets/Coin, Count: 0}")},
+        {"SelfVat", vat("SelfVat", shownOnceBuilt("SelfVat"))},
+        {"ChickenVat", vat("ChickenVat", shownOnceBuilt("EggVat"))},
+        {"EggVat", vat("EggVat", price + ", LockPlaceCondition: {kind: AndConditionData, _conditions: [{kind: "
+                                         "BuildingWasBuiltConditionData, _asset: ChickenVat}]}")}};
+    const std::size_t assetCount = content.size();
+    for (const auto& [yaml, mistake] : cases) content[fmt::format("Case{}", content.size() - assetCount)] = yaml;
     TestWorld world("[]", content, app::MakeRegistry(), app::ContentDirectory());
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const engine::Object& made = *engine::Resources::LoadTemplate<engine::Object>(fmt::format("Case{}", index));
@@ -296,6 +315,30 @@ TEST(MatchAuthoring, APadPutsUnitsDownInTheAreaItNames) {
     EXPECT_THAT(mistakesOf("Stray"),
                 ElementsAre(EndsWith("the pad sends units to Base, but its _toPoint lies on the arena ArenaMeadow")));
     EXPECT_THAT(world.log.TakeErrors(), SizeIs(2));
+}
+
+// Play reaches these through the scene's singletons, and fails or logs an error at every turn without them.
+TEST(MatchAuthoring, AMapSceneHoldsWhatPlayReaches) {
+    TestWorld world("[]", {{"Ui/Windows", "{}"}, {"Bare", "{kind: MapAsset, SceneName: Base}"}}, app::MakeRegistry(),
+                    app::ContentDirectory());
+    const auto lines = MistakesOf(*engine::Resources::Load<engine::Asset>("Bare"));
+    for (const std::string_view missing : {"ShopUI", "FinishMatchUI", "ScoreboardUI", "BarPanel"}) {
+        EXPECT_THAT(lines, Contains(EndsWith(fmt::format("the map scene 'Base' has no {}", missing))));
+    }
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("has no PlayerBuffUI")))) << "the HUD is still there";
+    (void)world.log.TakeErrors();  // The rest of the scene misses the windows too.
+}
+
+TEST(MatchAuthoring, EachTutorialHandHasATypeOfItsOwn) {
+    TestWorld world("[]",
+                    {{"Scenes/Hands",
+                      "objects: [{name: A, TutorialHandUI: {_tutorialHandType: BuyCloneSpawnBuilding}}, "
+                      "{name: B, TutorialHandUI: {_tutorialHandType: BuyCloneSpawnBuilding}}]"}},
+                    app::MakeRegistry(), app::ContentDirectory());
+    const engine::Object& scene = *engine::Resources::LoadScene("Hands");
+    EXPECT_THAT(MistakesOf(*scene.FindChild("B")->Find<TutorialHandUI>()),
+                ElementsAre(EndsWith("another tutorial hand has the type BuyCloneSpawnBuilding")));
+    EXPECT_THAT(world.log.TakeErrors(), SizeIs(1));
 }
 
 TEST(MatchAuthoring, ARivalsSpawnerNamesASide) {

@@ -1,5 +1,7 @@
 #include "game/economy/buildings/AbstractBuilding.h"
 
+#include <vector>
+
 #include "engine/content/Fields.h"
 #include "engine/content/Mistakes.h"
 #include "engine/particles/ParticleEffect.h"
@@ -18,10 +20,18 @@ namespace game {
 // is not built for free then never completes.
 void AbstractBuilding::Check(engine::Mistakes& mistakes) const {
     if (_isBuildByDefault || !_buildingPlace) return;
-    const ItemInstance& cost = Asset().GetCost();
-    if (cost.ItemAsset != nullptr && cost.Count > 0) return;
-    mistakes.Add(Source(), "the place of {} can never be paid: its Cost needs an ItemAsset and a Count above 0",
-                 Asset().Id);
+    const BuildingAsset& asset = Asset();
+    const ItemInstance& cost = asset.GetCost();
+    if (cost.ItemAsset == nullptr || cost.Count <= 0) {
+        mistakes.Add(Source(), "the place of {} can never be paid: its Cost needs an ItemAsset and a Count above 0",
+                     asset.Id);
+    }
+    // A place shown or unlocked only once it is built, itself or through others that wait for it, is never built.
+    std::vector<const BuildingAsset*> awaited;
+    if (!asset.WaitsFor(asset, awaited)) return;
+    if (awaited.front() == &asset)
+        return mistakes.Add(Source(), "the place of {} waits for itself to be built", asset.Id);
+    mistakes.Add(Source(), "the place of {} waits, through {}, for itself to be built", asset.Id, awaited.front()->Id);
 }
 
 void AbstractBuilding::Describe(engine::Fields& fields) {

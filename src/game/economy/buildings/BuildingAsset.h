@@ -51,6 +51,10 @@ public:
     std::shared_ptr<ConditionData> LockPlaceCondition;  ///< The place takes no payment until it is ready.
     std::vector<std::shared_ptr<ConditionData>> HideAllConditions;
     ItemInstance IncomePerSecondInstance;
+
+    /// For the content check: whether the place, through the buildings that its show and lock conditions wait for,
+    /// waits for `building` to be built. `awaited` gathers those buildings, the first that it waits for at its front.
+    bool WaitsFor(const BuildingAsset& building, std::vector<const BuildingAsset*>& awaited) const;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     bool IsReady() const override;
     std::string GetTextCondition() const override;
 
+    const BuildingAsset* Asset() const { return _asset; }
+
 private:
     const BuildingAsset* _asset = nullptr;
 };

@@ -38,6 +38,8 @@ void OrConditionData::Describe(engine::Fields& fields) {
 
 void OrConditionData::Check(engine::Mistakes& mistakes) const {
     CheckNoGaps(*this, _conditions, mistakes);
+    // Any of none is never ready.
+    if (_conditions.empty()) mistakes.Add(Source(), "an OrConditionData without _conditions never holds");
 }
 
 bool OrConditionData::IsReady() const {

@@ -39,6 +39,8 @@ public:
     bool IsReady() const override;
     std::string GetTextCondition() const override { return "AND OrConditionData"; }
 
+    const ConditionList& Conditions() const { return _conditions; }
+
 private:
     ConditionList _conditions;
 };

@@ -9,6 +9,7 @@ namespace game {
 class TutorialHandUI final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
+    void Check(engine::Mistakes& mistakes) const override;
 
     /// Joins the tutorial's hands, and hides unless a step has asked for it already.
     void Init();
