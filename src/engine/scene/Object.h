@@ -51,6 +51,13 @@ public:
     /// Null at the top of the scene.
     Object* Parent() const;
 
+    /// The object at the top of its tree, in a scene or a template: itself when it has no parent.
+    const Object& Top() const {
+        const Object* top = this;
+        while (top->Parent() != nullptr) top = top->Parent();
+        return *top;
+    }
+
     /// Keeps the object where it is in the world. Null moves it to the top of the scene.
     void SetParent(Object* parent);
 

@@ -30,13 +30,12 @@ void MiningController::Check(engine::Mistakes& mistakes) const {
 // A node is set up by a controller that lists it or by the building that holds it; one that nothing sets up logs an
 // error as it goes.
 void MiningController::CheckThatEveryNodeIsSetUp(engine::Mistakes& mistakes) const {
-    const engine::Object* root = &Owner();
-    while (root->Parent() != nullptr) root = root->Parent();
+    const engine::Object& root = Owner().Top();
     std::vector<const MiningObject*> listed;
-    for (const MiningController* controller : root->FindAllInChildren<MiningController>()) {
+    for (const MiningController* controller : root.FindAllInChildren<MiningController>()) {
         for (const auto& node : controller->_miningObjects) listed.push_back(node.Get());
     }
-    for (const MiningObject* node : root->FindAllInChildren<MiningObject>()) {
+    for (const MiningObject* node : root.FindAllInChildren<MiningObject>()) {
         if (std::ranges::count(listed, node) > 0) continue;
         const engine::Object& owner = node->Owner();
         if (owner.FindInParents<MiningObjectBuilding>() || owner.FindInParents<OneTimeMiningObject>()) continue;

@@ -57,9 +57,7 @@ void Teleport::Check(engine::Mistakes& mistakes) const {
     for (const QuestAsset* quest : campaign->QuestAssets) {
         const Arena* arena = quest != nullptr ? quest->FindArena() : nullptr;
         if (arena == nullptr) continue;
-        const engine::Object* scene = &arena->Owner();
-        while (scene->Parent() != nullptr) scene = scene->Parent();
-        if (IsOverGround(*scene, _toPoint->Position()) == isToArena) continue;
+        if (IsOverGround(arena->Owner().Top(), _toPoint->Position()) == isToArena) continue;
         mistakes.Add(Source(), "the pad sends units to {}, but its _toPoint lies {} the arena {}",
                      engine::NameOf(_teleportDestinationType), isToArena ? "off" : "on", quest->ArenaSceneName);
     }

@@ -15,9 +15,7 @@ void TutorialHandUI::Describe(engine::Fields& fields) {
 
 // The tutorial keeps one hand of each type, and logs every other as it joins.
 void TutorialHandUI::Check(engine::Mistakes& mistakes) const {
-    const engine::Object* root = &Owner();
-    while (root->Parent() != nullptr) root = root->Parent();
-    const auto hands = root->FindAllInChildren<TutorialHandUI>();
+    const auto hands = Owner().Top().FindAllInChildren<TutorialHandUI>();
     if (std::ranges::count(hands, _tutorialHandType, &TutorialHandUI::Type) < 2) return;
     mistakes.Add(Source(), "another tutorial hand has the type {}", engine::NameOf(_tutorialHandType));
 }
